@@ -1,0 +1,22 @@
+# pg_add_folder(<name> [<library>...])
+#
+# Makes the static library pg_<name> of every source file in and below the current folder. Files named
+# *_gdi.cpp need a device context and are left out of the native build; files in native/ are only in it.
+function(pg_add_folder name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(REMOVE_ITEM sources dll_main.cpp)
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "(^|/)native/")
+    else()
+        list(FILTER sources EXCLUDE REGEX "_gdi\\.cpp$")
+    endif()
+    if(NOT sources)
+        add_library(pg_${name} INTERFACE)
+        target_link_libraries(pg_${name} INTERFACE pg_options ${ARGN})
+        return()
+    endif()
+    add_library(pg_${name} STATIC ${sources})
+    target_include_directories(pg_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
+    target_link_libraries(pg_${name} PUBLIC pg_options ${ARGN})
+    pg_precompile(pg_${name})
+endfunction()

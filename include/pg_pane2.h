@@ -1,0 +1,66 @@
+/* pg_pane2: reads printed Polish and English text from scanned pages, and gives its host a window to view,
+ * annotate, search, store and export them, and to fill and design forms.
+ *
+ * This header is the whole interface, for C and C++.
+ *
+ * - Every function is stdcall and must be called on the thread that owns the windows.
+ * - Text is code page 1250, whatever the machine's code page. File names are in the machine's code page.
+ * - Records are packed. Their handles and pointers have the width of the build; files and the contents of
+ *   blocks are the same in the 32-bit and the 64-bit build.
+ * - A "block" is Win32 global memory. A block that the library hands out belongs to the host, which frees it
+ *   with GlobalFree; a block that the host hands in is copied and stays the host's, unless said otherwise.
+ * - Unless said otherwise, a result is 1 for success and 0 for failure, no work or cancel.
+ * - The recogniser's trained files are named from one data path, which is cut at its FIRST dot, also when
+ *   that dot stands in the name of a folder: "C:\ab.cd\ocr" names "C:\ab.0lk".
+ */
+#ifndef PG_PANE2_H
+#define PG_PANE2_H
+
+#include <stdint.h>
+#include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(push, 1)
+
+/* Watches long work. Positions only rise; an answer other than 0 cancels the work. */
+typedef int32_t(WINAPI* TProgressCallback)(int32_t position, void* user);
+
+/* ---- Memory ---- */
+
+/* The bytes of all blocks that the library has made, less those that it has freed itself.
+ * It is also exported as "@rk_GetMemStatus$qqsv". */
+uint32_t WINAPI rk_GetMemStatus(void);
+
+/* Copy `count` bytes from a block at `offset` to `memory`, and the other way round.
+ * They do nothing for a null block or pointer, or for a range that does not lie inside the block. */
+void WINAPI PG_MEM_COPY_GH_TO_PTR(HGLOBAL block, int32_t offset, int32_t count, void* memory);
+void WINAPI PG_MEM_COPY_PTR_TO_GH(HGLOBAL block, int32_t offset, int32_t count, const void* memory);
+
+/* ---- Block compressor ---- */
+
+/* ---- Deskew ---- */
+
+/* ---- Recognition ---- */
+
+/* ---- Windows and their pages ---- */
+
+/* ---- Transfer records and document files ---- */
+
+/* ---- Printing ---- */
+
+/* ---- Search and text services ---- */
+
+/* ---- Text export ---- */
+
+/* ---- Notes and forms ---- */
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PG_PANE2_H */

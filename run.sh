@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs.
+#
+#   ./run.sh build [x64|x86]   only builds; without a name, both DLLs
+#   ./run.sh bench [WORD...]   runs the benchmarks whose names contain one of the words, or all
+set -euo pipefail
+scripts=$(dirname "$0")/scripts
+source "$scripts/wine_session.sh"
+
+case ${1:-} in
+    build)
+        for preset in ${2:-x64 x86}; do "$scripts/build.sh" "$preset"; done
+        ;;
+    bench)
+        "$scripts/build.sh" x64 pg_bench
+        ensure_wine_prefix
+        ensure_display
+        keep_wine_server
+        run_wine "$project_root/build/x64/bin/pg_bench.exe" "${@:2}"
+        ;;
+    *)
+        sed -n 's/^# \?//;2,5p' "$0"
+        exit 2
+        ;;
+esac

@@ -1,0 +1,62 @@
+# Sourced by the scripts that run Windows programs. Sets up Wine's environment and offers:
+#   ensure_wine_prefix   makes the prefix in the build folder, once
+#   ensure_display       starts an Xvfb until the script ends, when there is no display
+#   keep_wine_server     keeps one server up until the script ends, so that a process starts in milliseconds
+#   $wine                the 64-bit loader
+
+project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The loader itself: the `wine` wrapper would prefer a 32-bit one.
+wine=${PG_WINE:-/usr/lib/wine/wine64}
+wineserver=${PG_WINESERVER:-/usr/lib/wine/wineserver64}
+
+export WINEPREFIX=$project_root/build/wine
+export WINEDEBUG=${WINEDEBUG:--all}
+# No .NET or browser installers, no menu entries, and no debugger window to wait on after a crash.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+# Wine takes its code page from the locale's name, which need not be generated: this one gives 1250.
+wine_locale=${PG_WINE_LOCALE:-pl_PL.UTF-8}
+
+clean_up_steps=()
+at_exit() {
+    clean_up_steps=("$1" "${clean_up_steps[@]}")
+    trap 'for step in "${clean_up_steps[@]}"; do eval "$step" 2>/dev/null || true; done' EXIT
+}
+
+run_wine() {
+    env LC_ALL="$wine_locale" "$wine" "$@"
+}
+
+ensure_wine_prefix() {
+    local settings=$project_root/scripts/wine_settings.reg
+    [[ $WINEPREFIX/ready -nt $settings ]] && return
+    echo "Preparing Wine in $WINEPREFIX" >&2
+    mkdir -p "$WINEPREFIX"
+    (
+        unset DISPLAY
+        run_wine wineboot --init && run_wine regedit /S "$settings"
+        status=$?
+        "$wineserver" --kill
+        "$wineserver" --wait
+        exit $status
+    ) >"$WINEPREFIX/setup.log" 2>&1 || { cat "$WINEPREFIX/setup.log" >&2; return 1; }
+    touch "$WINEPREFIX/ready"
+}
+
+ensure_display() {
+    [[ -n ${DISPLAY:-} ]] && return
+    local number
+    exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
+    at_exit "kill $!"
+    read -r number <&"$display_pipe"
+    export DISPLAY=:$number
+}
+
+keep_wine_server() {
+    # A server that is still up belongs to another display.
+    "$wineserver" --kill 2>/dev/null && "$wineserver" --wait
+    "$wineserver" --persistent
+    at_exit '"$wineserver" --kill'
+    # Wine's own services start with the first process and would hold its output open.
+    run_wine wineboot >/dev/null 2>&1
+}
