@@ -47,6 +47,19 @@ void WINAPI PG_MEM_COPY_PTR_TO_GH(HGLOBAL block, int32_t offset, int32_t count, 
 
 /* ---- Windows and their pages ---- */
 
+/* Describes a recognised page; 76 bytes. Page coordinates are pixels of the image as it was recognised. */
+typedef struct TPageHeader {
+    uint32_t imageSize;                /* of the packed page, when it was last computed */
+    uint32_t reserved;                 /* 0 */
+    uint16_t width, height;            /* of the page's content, in page coordinates */
+    uint16_t xResolution, yResolution; /* dots per inch of the recognised image */
+    uint16_t resolutionFactor;         /* page coordinates per 1000 pixels of the image that is kept */
+    uint16_t xReduction, yReduction;   /* the steps at which unrecognised pieces are sampled */
+    uint32_t backgroundColour;         /* 0x00BBGGRR; 0 for none */
+    uint16_t mark;                     /* 105 */
+    uint8_t spare[48];                 /* carried unchanged */
+} TPageHeader;
+
 /* ---- Transfer records and document files ---- */
 
 /* ---- Printing ---- */
