@@ -1,0 +1,27 @@
+#include "imaging/components/compact_objects.h"
+
+void TCompactObjects::SelectRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!IsIndexed()) return;
+    TCompactObject key{};
+    key.left = x1;
+    key.top = y1;
+    key.right = x2;
+    key.bottom = y2;
+
+    ResetRanges();
+    Seek(0, kByLeft), AndFrom(key);
+    Seek(0, kByRight), AndUpTo(key);
+    Seek(0, kByTop), AndFrom(key);
+    Seek(0, kByBottom), AndUpTo(key);
+    Seek(0, ChooseNarrowestIndex());
+}
+
+int32_t TCompactObjects::CompareKey(int32_t index, const TCompactObject& a, const TCompactObject& b) {
+    switch (index) {
+        case kByLeft: return CompareKeys<uint32_t>(a.left, b.left);
+        case kByRight: return CompareKeys<uint32_t>(a.right, b.right);
+        case kByTop: return CompareKeys<uint32_t>(a.top, b.top);
+        case kByBottom: return CompareKeys<uint32_t>(a.bottom, b.bottom);
+        default: return 1;
+    }
+}
