@@ -43,6 +43,13 @@ void WINAPI PG_MEM_COPY_PTR_TO_GH(HGLOBAL block, int32_t offset, int32_t count, 
 
 /* ---- Deskew ---- */
 
+/* Straightens a packed 1-bit image in place, turning it about its top left corner. It finds slopes (rows per
+ * column) from -0.1 to 0.1, and leaves the page alone when the slope is smaller in magnitude than
+ * `minimumSlope`. The callback may be null; it gets positions from 0 to `range`. After a cancel, when memory
+ * runs out, and for any other block, the page is unchanged. */
+void WINAPI RotationProcess(HGLOBAL page, float minimumSlope, TProgressCallback callback, void* user,
+                            int32_t range);
+
 /* ---- Recognition ---- */
 
 /* ---- Windows and their pages ---- */

@@ -1,0 +1,52 @@
+// The packed page image: one block with a 40-byte BITMAPINFOHEADER, the palette, and the rows, bottom row
+// first, each padded to a multiple of 4 bytes. Coordinates always count rows from the top.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+constexpr int32_t kDibHeaderSize = sizeof(BITMAPINFOHEADER);
+static_assert(kDibHeaderSize == 40);
+
+constexpr int32_t kMaxPaletteEntries = 256;
+
+/// Far beyond any page, and small enough that no arithmetic on coordinates overflows.
+constexpr int32_t kMaxImageSide = 1 << 20;
+
+constexpr COLORREF kWhiteColor = 0xFFFFFF;
+
+constexpr int32_t RowBytes(int32_t width, int32_t bits) {
+    return static_cast<int32_t>((int64_t{width} * bits + 31) / 32 * 4);
+}
+
+/// The size of a full palette; -1 for a depth that the library does not know.
+constexpr int32_t PaletteEntryCount(int32_t bits) {
+    if (bits == 1 || bits == 4 || bits == 8) return 1 << bits;
+    return bits == 24 ? 0 : -1;
+}
+
+/// The size of the image cut from a rectangle, both corners inclusive.
+constexpr int64_t PackedDibSize(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t bits) {
+    return kDibHeaderSize + int64_t{sizeof(RGBQUAD)} * PaletteEntryCount(bits) +
+           int64_t{RowBytes(x2 - x1 + 1, bits)} * (y2 - y1 + 1);
+}
+
+constexpr bool IsImageSide(int64_t pixels) {
+    return pixels > 0 && pixels <= kMaxImageSide;
+}
+
+/// The entries of the palette that follows this header. Only for a depth that the library knows.
+constexpr uint32_t StatedPaletteCount(const BITMAPINFOHEADER& header) {
+    return header.biClrUsed != 0 ? header.biClrUsed : PaletteEntryCount(header.biBitCount);
+}
+
+constexpr COLORREF ColorOf(const RGBQUAD& entry) {
+    return RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
+}
+
+/// The palette index of pixel x in a row of 1, 4 or 8 bits a pixel.
+constexpr uint8_t IndexInRow(const uint8_t* row, int32_t x, int32_t bits) {
+    const int32_t firstBit = x * bits;
+    return (row[firstBit >> 3] >> (8 - bits - (firstBit & 7))) & ((1 << bits) - 1);
+}

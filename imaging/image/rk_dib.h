@@ -1,0 +1,137 @@
+// The owner of a packed page image.
+//
+// It is empty, or holds an uncompressed image of 1, 4 or 8 bits a pixel in the library's own form: a 40-byte
+// header at the start of a counted block, the full palette of the depth, and the rows bottom-up. In a 1-bit
+// image a clear bit is black. Rectangles, RECTs too, have inclusive corners.
+#pragma once
+
+#include <string>
+
+#include "foundation/counted_memory.h"
+#include "imaging/image/packed_dib.h"
+
+class TRKDib {
+public:
+    // ---- Making an image. Each replaces the image held, and on failure returns false and leaves none.
+
+    /// All pixels have index 0. Palette entry 1 is white and the others are black.
+    bool Create(int32_t width, int32_t height, int32_t bitCount);
+    /// A 1-bit image.
+    bool CreateWhite(int32_t width, int32_t height);
+
+    /// These take any uncompressed palette bitmap that is whole, also one with a longer header, a short
+    /// palette or top-down rows.
+    bool LoadBmp(const std::string& path);
+    bool CopyFromBytes(ByteView packedImage);
+    /// The block stays the caller's.
+    bool CopyFromHandle(HGLOBAL block);
+    /// Takes the block over, even on failure. Its image begins at `offset`.
+    bool AttachBlock(TCountedBlock block, uint32_t offset = 0);
+
+    bool FromBitmap(HBITMAP bitmap);
+    /// The part of the rectangle that lies inside the source, which may be this image itself.
+    bool CropFrom(const TRKDib& source, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+    void Release() { block_ = {}; }
+
+    // ---- Handing it out
+
+    /// A copy for the caller; empty without an image. Its Size() is BlockSize().
+    TCountedBlock Duplicate() const;
+    /// The image's own block; this object is empty afterwards.
+    TCountedBlock Detach() { return std::move(block_); }
+    /// False without an image or when writing fails; the old file is then untouched.
+    bool SaveBmp(const std::string& path) const;
+
+    // ---- Access. Without an image every number is 0 and every pointer null.
+
+    bool IsEmpty() const { return !block_; }
+    HGLOBAL Handle() const { return block_.Handle(); }
+    /// Header, palette and rows.
+    ByteView Packed() const { return block_.Span(); }
+    uint32_t BlockSize() const { return block_.Size(); }
+
+    /// Only the resolution may be changed through it.
+    BITMAPINFOHEADER* InfoHeader() const { return static_cast<BITMAPINFOHEADER*>(Handle()); }
+    BITMAPINFO* BitmapInfo() const { return static_cast<BITMAPINFO*>(Handle()); }
+    std::span<RGBQUAD> Palette() const;
+
+    int32_t Width() const { return block_ ? InfoHeader()->biWidth : 0; }
+    int32_t Height() const { return block_ ? InfoHeader()->biHeight : 0; }
+    int32_t BitCount() const { return block_ ? InfoHeader()->biBitCount : 0; }
+    int32_t Stride() const { return RowBytes(Width(), BitCount()); }
+    bool IsMono() const { return BitCount() == 1; }
+
+    /// The first stored row, which is the bottom one.
+    uint8_t* Bits() const { return block_ ? block_.Span().data() + BitsOffset() : nullptr; }
+
+    /// These three are for points inside the image only. ByteOffset counts from Bits().
+    uint8_t* RowPtr(int32_t y) const { return Bits() + ByteOffset(0, y); }
+    uint8_t* PixelPtr(int32_t x, int32_t y) const { return Bits() + ByteOffset(x, y); }
+    int32_t ByteOffset(int32_t x, int32_t y) const {
+        return (Height() - 1 - y) * Stride() + x * BitCount() / 8;
+    }
+
+    /// The palette index, so 1 for white in a 1-bit image; 0 outside the image.
+    int32_t GetPixel(int32_t x, int32_t y) const;
+
+    // ---- Changing a 1-bit image. They do nothing to any other.
+
+    /// 0 is black, anything else white. Nothing happens outside the image.
+    void SetPixel(int32_t x, int32_t y, int32_t value);
+    void Invert();
+    /// Whitens the bits behind the last pixel in its byte.
+    void WhitenPadding();
+    /// Cuts off margins of these widths. Margins that would leave nothing are refused.
+    void Trim(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    /// Cuts off the white around the content. An all-white image stays as it is.
+    void CutEmptyBorders();
+    /// A quarter turn anticlockwise. The destination may be this image itself.
+    void Rotate90(TRKDib& destination) const;
+
+    /// Divides both sides by the factor; one of 0 or less keeps the size. The result has 1 bit a pixel.
+    /// When the result cannot be made the image stays as it is.
+    void Scale(double factor);
+
+    // ---- Drawing. An empty source rectangle means the whole image.
+
+    /// The black runs of a 1-bit image are drawn with the context's pen, after clearing if `whiten` is set.
+    void Draw(HDC dc, const RECT& destination, const RECT& source, bool whiten) const;
+    /// The same, but of a 1-bit image only the rows of `clear` are drawn, and only `clear` is whitened.
+    void DrawClearRect(HDC dc, const RECT& destination, const RECT& source, bool whiten,
+                       const RECT& clear) const;
+
+    // ---- Questions about the page. Pixels outside the image count as black.
+
+    /// The colour of most pixels of a 1-bit image; white for any other.
+    COLORREF BackgroundColor() const;
+    /// The white box around a point, 3 pixels short of the black on its left and right.
+    RECT FindWhiteBox(int32_t x, int32_t y) const;
+    /// The middle of the white stretches through a point; a black point stays where it is.
+    POINT CentreInWhite(int32_t x, int32_t y) const;
+    RECT WhiteBoxAround(int32_t x, int32_t y) const;
+    bool IsRowWhite(int32_t x1, int32_t x2, int32_t y) const;
+
+private:
+    uint32_t BitsOffset() const { return kDibHeaderSize + sizeof(RGBQUAD) * PaletteEntryCount(BitCount()); }
+    bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+    ByteSpan Rows() const { return block_.Span().subspan(BitsOffset()); }
+
+    bool CopyFromStored(const struct TStoredDib& stored);
+    void Normalize();
+
+    /// Fill this image from the source, whose pixel (x1, y1) becomes the top left one.
+    void CopyMonoRect(const TRKDib& source, int32_t x1, int32_t y1);
+    void CopyRect(const TRKDib& source, int32_t x1, int32_t y1);
+
+    RECT SourceOrWhole(const RECT& source) const;
+    void DrawColor(HDC dc, const RECT& destination, const RECT& source) const;
+    void DrawMono(HDC dc, const RECT& destination, const RECT& source, bool whiten) const;
+    void DrawMonoRows(HDC dc, const RECT& destination, const RECT& source, bool whiten,
+                      const RECT& clear) const;
+
+    TCountedBlock block_;
+};
+
+class TRKDib_WithSharp : public TRKDib {};
+class TRKDib_Full : public TRKDib_WithSharp {};
