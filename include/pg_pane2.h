@@ -75,6 +75,25 @@ typedef struct TPageHeader {
 
 /* ---- Text export ---- */
 
+enum {
+    PG_EXPORT_TEXT_FILE = 0,
+    PG_EXPORT_CLIPBOARD = 1,
+    PG_EXPORT_WORD_PROCESSOR = 2, /* by DDE to "WINWORD" */
+    PG_EXPORT_SPREADSHEET = 3,    /* by DDE to "EXCEL": a cell for each line, a column for each block */
+    PG_EXPORT_RTF_FILE = 4,
+    PG_EXPORT_MEMORY = 5 /* the form from which the search text is made */
+};
+
+/* Where the text goes, and how; 266 bytes. Any value but 0 turns a switch on. */
+typedef struct TExportParams {
+    uint16_t lineBreaks; /* off: the lines of a block are joined, and so are hyphenated words */
+    uint16_t reserved;
+    uint16_t tableMarks; /* a gap that holds something unrecognised, such as a rule, is written as '~' */
+    uint16_t append;     /* keep what the text file, the clipboard or the word processor's document holds */
+    uint16_t target;     /* a PG_EXPORT_ value */
+    char name[256];      /* the file; the word processor saves under a name of 3 characters or more */
+} TExportParams;
+
 /* ---- Notes and forms ---- */
 
 #pragma pack(pop)
