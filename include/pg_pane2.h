@@ -52,6 +52,44 @@ void WINAPI RotationProcess(HGLOBAL page, float minimumSlope, TProgressCallback 
 
 /* ---- Recognition ---- */
 
+typedef struct TRecognitionParams {
+    /* Unrecognised ink is kept as masks that sample every xStep-th column and yStep-th row; at least 1. */
+    int32_t xStep, yStep;
+    /* Unrecognised ink of no more black pixels than this is dropped as dirt. */
+    int32_t pieceThreshold;
+    /* Not read. Pass 20, 50, 20, 55. */
+    int32_t reserved[4];
+} TRecognitionParams;
+
+/* Objects of the library: a recognised page, the layout of a page, and nested progress. A host that has none
+ * of its own recognises through a window, with PG_RecogniteAll. */
+#ifdef __cplusplus
+struct TOCRContainer;
+struct TPageContainer;
+class TCascadeProgres;
+#else
+typedef struct TOCRContainer TOCRContainer;
+typedef struct TPageContainer TPageContainer;
+typedef struct TCascadeProgres TCascadeProgres;
+#endif
+
+/* Recognises a packed 1-bit page image and appends its characters, lines, fonts and unrecognised pieces to
+ * `result`. What was recognised in a known font is erased from the image. Progress runs from 0 to 100; the
+ * callback may be null.
+ * 0: no result or data path, no text on the page, a damaged trained file, no memory, or cancelled. `result`
+ * then keeps the text boxes that were finished. A trained file that is missing counts as empty. */
+int32_t WINAPI MainRecognitionProcess(TRecognitionParams params, HGLOBAL image, const char* dataPath,
+                                      TOCRContainer* result, TProgressCallback callback, void* user);
+
+/* The steps of MainRecognitionProcess. PageAnalisis finds the text boxes and OCRProcess reads them. That ends
+ * with RestOcrProcess, which moves the pictures and the ink that is left into `result`. */
+int32_t WINAPI PageAnalisis(HGLOBAL image, const char* dataPath, TPageContainer* layout,
+                            TCascadeProgres* progress);
+int32_t WINAPI OCRProcess(TRecognitionParams params, HGLOBAL image, const char* dataPath,
+                          TOCRContainer* result, TPageContainer* layout, TCascadeProgres* progress);
+void WINAPI RestOcrProcess(TRecognitionParams params, TOCRContainer* result, TPageContainer* layout,
+                           HGLOBAL image);
+
 /* ---- Windows and their pages ---- */
 
 /* Describes a recognised page; 76 bytes. Page coordinates are pixels of the image as it was recognised. */
