@@ -27,6 +27,7 @@ constexpr bool IsTrainedFont(int32_t fontClass) {
 struct TFontMask {
     int32_t fontClass = kNoFont;
     int32_t height = 0, width = 0;
+    bool operator==(const TFontMask&) const = default;
 };
 
 /// The fonts of one page, shared by all its text boxes; a line's font index points into it.
