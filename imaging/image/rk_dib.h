@@ -5,10 +5,11 @@
 // image a clear bit is black. Rectangles, RECTs too, have inclusive corners.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/counted_memory.h"
-#include "imaging/image/packed_dib.h"
+#include "imaging/image/stored_dib.h"
 
 class TRKDib {
 public:
@@ -55,6 +56,8 @@ public:
     BITMAPINFOHEADER* InfoHeader() const { return static_cast<BITMAPINFOHEADER*>(Handle()); }
     BITMAPINFO* BitmapInfo() const { return static_cast<BITMAPINFO*>(Handle()); }
     std::span<RGBQUAD> Palette() const;
+    /// The length that the palette had before it was filled up to the full one.
+    uint32_t ColorCount() const;
 
     int32_t Width() const { return block_ ? InfoHeader()->biWidth : 0; }
     int32_t Height() const { return block_ ? InfoHeader()->biHeight : 0; }
@@ -115,14 +118,19 @@ public:
 private:
     uint32_t BitsOffset() const { return kDibHeaderSize + sizeof(RGBQUAD) * PaletteEntryCount(BitCount()); }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+    bool IsWhite(int32_t x, int32_t y) const { return GetPixel(x, y) == 1; }
     ByteSpan Rows() const { return block_.Span().subspan(BitsOffset()); }
 
-    bool CopyFromStored(const struct TStoredDib& stored);
+    bool CopyFromStored(const std::optional<TStoredDib>& stored);
+    void FillFrom(const TStoredDib& stored);
     void Normalize();
 
     /// Fill this image from the source, whose pixel (x1, y1) becomes the top left one.
     void CopyMonoRect(const TRKDib& source, int32_t x1, int32_t y1);
     void CopyRect(const TRKDib& source, int32_t x1, int32_t y1);
+    void CopyPixels(const TRKDib& source, int32_t x1, int32_t y1);
+    /// Puts the 8 by 8 pixels from (x, y) on into their place in a white image of the turned size.
+    void TurnTile(int32_t x, int32_t y, TRKDib& turned) const;
 
     RECT SourceOrWhole(const RECT& source) const;
     void DrawColor(HDC dc, const RECT& destination, const RECT& source) const;

@@ -1,0 +1,152 @@
+// TRKDib: making, loading and saving an image, and its single pixels.
+#include "imaging/image/rk_dib.h"
+
+#include <algorithm>
+
+#include "foundation/file.h"
+#include "foundation/global_memory.h"
+#include "imaging/image/bit_row.h"
+#include "imaging/image/stored_dib.h"
+
+namespace {
+
+constexpr RGBQUAD kBlackEntry = {0, 0, 0, 0};
+constexpr RGBQUAD kWhiteEntry = {255, 255, 255, 0};
+
+constexpr uint32_t kDuplicateSlack = 10;
+
+}  // namespace
+
+bool TRKDib::Create(int32_t width, int32_t height, int32_t bitCount) {
+    Release();
+    if (!IsImageSide(width) || !IsImageSide(height) || PaletteEntryCount(bitCount) <= 0) return false;
+    block_ = TCountedBlock(PackedDibSize(0, 0, width - 1, height - 1, bitCount));
+    if (!block_) return false;
+
+    BITMAPINFOHEADER& header = *InfoHeader();
+    header.biSize = kDibHeaderSize;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bitCount);
+    header.biSizeImage = Stride() * height;
+    header.biClrUsed = PaletteEntryCount(bitCount);
+    Palette()[1] = kWhiteEntry;
+    return true;
+}
+
+bool TRKDib::CreateWhite(int32_t width, int32_t height) {
+    if (!Create(width, height, 1)) return false;
+    std::memset(Bits(), kWhiteByte, Rows().size());
+    return true;
+}
+
+bool TRKDib::LoadBmp(const std::string& path) {
+    Release();
+    const std::optional<Bytes> file = ReadWholeFile(path);
+    return file && CopyFromStored(ParseBmpFile(*file));
+}
+
+bool TRKDib::CopyFromBytes(ByteView packedImage) {
+    return CopyFromStored(ParsePackedDib(packedImage));
+}
+
+bool TRKDib::CopyFromHandle(HGLOBAL block) {
+    return CopyFromBytes(TLockedBlock(block).Span());
+}
+
+bool TRKDib::AttachBlock(TCountedBlock block, uint32_t offset) {
+    const std::optional<TStoredDib> stored =
+        ParsePackedDib(block.Span().subspan(std::min(offset, block.Size())));
+    if (!stored || offset != 0 || !HasOwnForm(*stored)) return CopyFromStored(stored);
+    block.Shorten(static_cast<uint32_t>(kDibHeaderSize + stored->palette.size() + stored->rows.size()));
+    block_ = std::move(block);
+    Normalize();
+    return true;
+}
+
+bool TRKDib::CopyFromStored(const std::optional<TStoredDib>& stored) {
+    // The bytes may be this object's own, so its block goes last.
+    TRKDib copy;
+    if (stored && copy.Create(stored->header.biWidth, stored->header.biHeight, stored->header.biBitCount)) {
+        copy.FillFrom(*stored);
+        copy.Normalize();
+    }
+    *this = std::move(copy);
+    return !IsEmpty();
+}
+
+void TRKDib::FillFrom(const TStoredDib& stored) {
+    BITMAPINFOHEADER& header = *InfoHeader();
+    header.biXPelsPerMeter = stored.header.biXPelsPerMeter;
+    header.biYPelsPerMeter = stored.header.biYPelsPerMeter;
+
+    const size_t entries = std::min(stored.palette.size() / sizeof(RGBQUAD), Palette().size());
+    MemCopy(Palette().data(), stored.palette.data(), entries * sizeof(RGBQUAD));
+    header.biClrImportant =
+        entries < Palette().size() ? static_cast<DWORD>(entries) : stored.header.biClrImportant;
+
+    if (!stored.topDown) return MemCopy(Bits(), stored.rows.data(), stored.rows.size());
+    for (int32_t y = 0; y < Height(); ++y) MemCopy(RowPtr(y), &stored.rows[y * Stride()], Stride());
+}
+
+void TRKDib::Normalize() {
+    if (!IsMono() || Palette()[0].rgbBlue != kWhiteEntry.rgbBlue) return;
+    Invert();
+    Palette()[0] = kBlackEntry;
+    Palette()[1] = kWhiteEntry;
+}
+
+TCountedBlock TRKDib::Duplicate() const {
+    if (IsEmpty()) return {};
+    TCountedBlock copy(int64_t{BlockSize()} + kDuplicateSlack);
+    copy.Shorten(BlockSize());
+    MemCopy(copy.Span().data(), Packed().data(), copy.Size());
+    return copy;
+}
+
+bool TRKDib::SaveBmp(const std::string& path) const {
+    if (IsEmpty()) return false;
+    constexpr uint32_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
+    const BITMAPFILEHEADER fileHeader = {kBmpSignature, kFileHeaderSize + BlockSize(), 0, 0,
+                                         kFileHeaderSize + BitsOffset()};
+    TFileReplacement file(path);
+    file.Write(BytesOf(fileHeader));
+    file.Write(Packed());
+    return file.Commit();
+}
+
+std::span<RGBQUAD> TRKDib::Palette() const {
+    if (IsEmpty()) return {};
+    return {reinterpret_cast<RGBQUAD*>(InfoHeader() + 1), static_cast<size_t>(PaletteEntryCount(BitCount()))};
+}
+
+uint32_t TRKDib::ColorCount() const {
+    if (IsEmpty()) return 0;
+    const std::span<const RGBQUAD> palette = Palette();
+    const uint32_t important = InfoHeader()->biClrImportant;
+    const auto isBlank = [](const RGBQUAD& entry) { return ColorOf(entry) == 0; };
+    const bool padded = important > 1 && important < palette.size() &&
+                        std::ranges::all_of(palette.subspan(important), isBlank);
+    return padded ? important : static_cast<uint32_t>(palette.size());
+}
+
+int32_t TRKDib::GetPixel(int32_t x, int32_t y) const {
+    return Contains(x, y) ? IndexInRow(RowPtr(y), x, BitCount()) : 0;
+}
+
+void TRKDib::SetPixel(int32_t x, int32_t y, int32_t value) {
+    if (!IsMono() || !Contains(x, y)) return;
+    uint8_t& byte = *PixelPtr(x, y);
+    byte = value != 0 ? byte | PixelMask(x) : byte & ~PixelMask(x);
+}
+
+void TRKDib::Invert() {
+    if (!IsMono()) return;
+    for (uint8_t& byte : Rows()) byte = ~byte;
+}
+
+void TRKDib::WhitenPadding() {
+    if (!IsMono() || Width() % 8 == 0) return;
+    for (int32_t y = 0; y < Height(); ++y) *PixelPtr(Width(), y) |= MaskFrom(Width());
+}

@@ -1,0 +1,26 @@
+// A bitmap as another program stored it: where its parts lie, checked but not yet copied.
+#pragma once
+
+#include <optional>
+
+#include "foundation/bytes.h"
+#include "imaging/image/packed_dib.h"
+
+/// "BM"
+constexpr uint16_t kBmpSignature = 0x4D42;
+
+struct TStoredDib {
+    /// With a positive height, whichever way the rows run.
+    BITMAPINFOHEADER header;
+    bool topDown;
+    /// May be shorter or longer than the full palette of the depth.
+    ByteView palette;
+    ByteView rows;
+};
+
+/// Nothing unless the bytes hold a whole uncompressed image of 1, 4 or 8 bits a pixel.
+std::optional<TStoredDib> ParsePackedDib(ByteView bytes);
+std::optional<TStoredDib> ParseBmpFile(ByteView file);
+
+/// Whether a packed image is laid out and described just as one that the library has made.
+bool HasOwnForm(const TStoredDib& dib);
