@@ -12,6 +12,9 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
 endif()
 
 if(WIN32)
+    # MinGW's GCC 12 keeps values in scratch registers across a call to a template's thunk, trusting its own
+    # copy of it, though the linker may take another object's copy that overwrites them.
+    target_compile_options(pg_options INTERFACE "$<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fno-ipa-ra>")
     target_compile_definitions(pg_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
     # Our binaries import nothing but Windows' own DLLs.
     target_link_options(pg_options INTERFACE -static)

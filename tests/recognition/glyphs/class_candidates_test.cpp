@@ -80,10 +80,12 @@ TEST(CharacterTraits, AmbiguityDependsOnTheFace) {
     const struct {
         char character;
         const char* byFontClass;
-    } cases[] = {{'s', "++++"}, {'8', "++++"}, {'1', "+-+-"}, {'g', "-+-+"}, {U'ł'_cp, "-+--"}, {'a', "----"}};
+    } cases[] = {{'s', "++++"}, {'8', "++++"},     {'1', "+-+-"},
+                 {'g', "-+-+"}, {U'ł'_cp, "-+--"}, {'a', "----"}};
     for (const auto& c : cases) {
         for (int32_t fontClass = 0; fontClass < 4; ++fontClass)
-            EXPECT_EQ(IsCaseAmbiguous(c.character, fontClass), c.byFontClass[fontClass] == '+') << c.character;
+            EXPECT_EQ(IsCaseAmbiguous(c.character, fontClass), c.byFontClass[fontClass] == '+')
+                << c.character;
     }
 }
 
