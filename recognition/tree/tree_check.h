@@ -1,0 +1,11 @@
+// The one look at a loaded tree that lets the walk run without counting its steps.
+#pragma once
+
+class TOCRTree;
+
+/// False when the graph has a cycle, when a node stands at another vertex than it names, or when the tests
+/// for a single cell could run to more records than any trained tree needs. Takes time in proportion to the
+/// tree.
+///
+/// Indexes that lead outside a list need no check: to the walk they are missing children and failed tests.
+bool AllWalksEndSoon(const TOCRTree& tree);

@@ -1,0 +1,66 @@
+// The graph under the decision tree: vertices that name their range of branches, and nothing else.
+//
+// The branch list is grouped by source. A position that names no record is never an error: it has no
+// children.
+#pragma once
+
+#include <string>
+
+#include "foundation/records/list_file.h"
+
+constexpr int32_t kNoVertex = -1;
+
+#pragma pack(push, 1)
+/// The positions of the vertex's first and last branch; -1 without branches.
+struct TVertex {
+    int32_t first = -1, last = -1;
+};
+
+struct TBranch {
+    int32_t source, target;
+};
+#pragma pack(pop)
+static_assert(sizeof(TVertex) == 8 && sizeof(TBranch) == 8);
+
+using TVertexList = TAllocatedFile<TVertex>;
+
+class TBranchList : public TAllocatedFile<TBranch> {
+public:
+    using TAllocatedFile::TAllocatedFile;
+
+    /// Does nothing for a position outside 0..Count(), or when the list cannot grow.
+    void InsertAt(int32_t position, TBranch branch);
+};
+
+class TVirtualNet {
+public:
+    virtual ~TVirtualNet() = default;
+
+    virtual void Clear();
+    /// Reads ".t00" and ".t01" and stops at the first error. A missing file is an empty list.
+    virtual ErrorWord Load(const std::string& dataPath);
+    /// Under the name that the net was last loaded from or saved as; a net without one is not saved.
+    void Save();
+    virtual void SaveAs(const std::string& dataPath);
+
+    /// Null when the list cannot grow.
+    TVertex* AddVertex() { return vertices.Append({}); }
+    /// The target becomes the source's last child. False when either vertex does not exist.
+    bool AddBranch(int32_t source, int32_t target);
+    /// False when a branch comes from a vertex that does not exist.
+    bool RebuildVertexRanges();
+
+    /// The k-th child, counted from 0, or kNoVertex.
+    int32_t ChildOf(int32_t vertex, int32_t k) const {
+        const TVertex* range = vertices.Stored(vertex);
+        if (!range || range->first < 0 || k < 0 || int64_t{range->first} + k > range->last) return kNoVertex;
+        const TBranch* branch = branches.Stored(range->first + k);
+        return branch && branch->source == vertex ? branch->target : kNoVertex;
+    }
+
+    /// -1 for a vertex that does not exist.
+    int32_t ChildCount(int32_t vertex) const;
+
+    TVertexList vertices{3855};
+    TBranchList branches{8191};
+};
