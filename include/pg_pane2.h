@@ -132,6 +132,10 @@ typedef struct TExportParams {
     char name[256];      /* the file; the word processor saves under a name of 3 characters or more */
 } TExportParams;
 
+/* The procedure of the hidden window through which the export talks to the word processor and the
+ * spreadsheet. A host has no need to call it. */
+LRESULT CALLBACK WndProc_DDE(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 /* ---- Notes and forms ---- */
 
 #pragma pack(pop)

@@ -1,0 +1,83 @@
+#include "export/writer/export_tools.h"
+
+#include "export/writer/export_target.h"
+#include "export/writer/memory_text.h"
+#include "foundation/byte_reader.h"
+#include "foundation/code_page.h"
+#include "foundation/export_guard.h"
+#include "recognition/page/ocr_container.h"
+
+static_assert(sizeof(TExportParams) == 266);
+
+TExportTools::TExportTools() {
+    params_.lineBreaks = 1;
+    params_.target = PG_EXPORT_CLIPBOARD;
+}
+
+TExportTools::~TExportTools() {
+    Guarded([this] { Close(); });
+}
+
+int32_t TExportTools::SetParams(const TExportParams& params) {
+    Close();
+    params_ = params;
+    return params_.target;
+}
+
+bool TExportTools::Open(const TExportView& view) {
+    Close();
+    target_ = OpenTarget(view);
+    return target_ != nullptr;
+}
+
+std::unique_ptr<TExportTarget> TExportTools::OpenTarget(const TExportView& view) {
+    switch (params_.target) {
+        case PG_EXPORT_TEXT_FILE: return OpenTextFile(params_);
+        case PG_EXPORT_CLIPBOARD: return OpenClipboardText(params_, view.WindowHandle());
+        case PG_EXPORT_WORD_PROCESSOR: return OpenWordProcessor(params_);
+        case PG_EXPORT_SPREADSHEET: return OpenSpreadsheet();
+        case PG_EXPORT_RTF_FILE: return OpenRtfFile(params_, view.RecognisedPage().fonts);
+        case PG_EXPORT_MEMORY: return OpenMemoryText(memoryText_);
+        default: return nullptr;
+    }
+}
+
+bool TExportTools::SetFont(const LOGFONTA& font, int32_t fontIndex, double scale, int32_t position) {
+    return target_ && target_->SetFont({font, fontIndex, scale, position});
+}
+
+bool TExportTools::WriteText(std::string_view run) {
+    return target_ && target_->WriteText(run);
+}
+
+bool TExportTools::EndLine() {
+    return target_ && target_->EndLine();
+}
+
+bool TExportTools::EndBlock() {
+    return target_ && target_->EndBlock();
+}
+
+bool TExportTools::Close() {
+    const std::unique_ptr<TExportTarget> target = std::move(target_);
+    return target && target->Close();
+}
+
+void TExportTools::RecordCharIndex(int32_t index) {
+    if (target_) target_->RecordCharIndex(index);
+}
+
+void TExportTools::DrawMemoryText(HDC dc, const TOCRContainer& page) const {
+    TByteReader in(memoryText_.Span());
+    for (const char code : in.CountedArray<char>()) {
+        const int32_t index = CharIndexOfEntry(in.Read<int16_t>()).value_or(-1);
+        const TCharData* character = page.text.Get(index);
+        const auto line =
+            std::find_if(page.lines.begin(), page.lines.end(), [&](const TLineHandle& candidate) {
+                return candidate.first <= index && index <= candidate.last;
+            });
+        if (!character || line == page.lines.end()) continue;
+        const auto letter = static_cast<wchar_t>(UnicodeOf(code));
+        TextOutW(dc, character->origin, line->y, &letter, 1);
+    }
+}
