@@ -11,6 +11,7 @@
 
 #include "recognition/engine/line_headers.h"
 #include "recognition/engine/output_lines.h"
+#include "recognition/glyphs/text_meter.h"
 
 class TCascadeProgres;
 class TPageCompactStream;
@@ -73,7 +74,7 @@ public:
     bool HasMoreLineCandidates(const TLineHeader& line, int32_t than, Select select = Select::Line);
     bool HasMoreTextItems(const TLineHeader& line, int32_t than, Select select = Select::Line);
 
-    /// Narrows the flags of a glyph's candidates to the classes that can stand in its rows beside some class
+    /// Replaces the flags of a glyph's candidates by the classes that can stand in its rows beside some class
     /// of the reference. False when no pair of classes fits.
     bool CheckRelation(const TPixelBox& referenceBox, const TClassCandidates& reference, const TPixelBox& box,
                        TClassCandidates& candidates, WhenNoneLeft whenNoneLeft) const;
@@ -110,6 +111,7 @@ protected:
     TUserLineList userLines_;
 
 private:
+    TTextMeter meter_;
     bool textPoor_ = false;
     bool lostWork_ = false;
 };
