@@ -44,6 +44,10 @@ enum class ItemType : int32_t {
     Question = 111,
 };
 
+constexpr bool IsLetterType(ItemType type) {
+    return type >= ItemType::Matched && type <= ItemType::Spected;
+}
+
 /// The punctuation mark that a type stands for, and the other way round.
 std::optional<char> MarkOfType(ItemType type);
 std::optional<ItemType> TypeOfMark(char mark);
