@@ -62,6 +62,7 @@ public:
         if (handle_) Release();
     }
 
+    HGLOBAL Handle() const { return handle_; }
     void* Address() const { return address_; }
 
 private:
