@@ -105,11 +105,110 @@ typedef struct TPageHeader {
     uint8_t spare[48];                 /* carried unchanged */
 } TPageHeader;
 
+/* A viewer window shows one page; up to 150 can exist. Every function whose first argument is `window` does
+ * nothing, and returns 0 unless said otherwise, when that is not a window of this class. */
+#define PG_PANE_CLASS "PG_PANE2"
+
+/* Registers the class, for the whole process. Call it once. Returns the class atom, or 0. */
+uint32_t WINAPI PG_Init(uint32_t ignored);
+
+/* 1 makes captions, notices and the notes' menu English, any other value Polish. Returns the value. */
+int32_t WINAPI RK_SetLang(int32_t language);
+
+/* Dispatches the thread's waiting messages. A nested call returns at once; a WM_QUIT is posted again. */
+void WINAPI SpoolMessages(void);
+
+/* Empties the window and loads a ".bmp" file (1, 4 or 8 bits a pixel, uncompressed) or the first picture of
+ * a bilevel ".tif" file. Any other name, ".tiff" too, leaves it empty: ask PG_GetPageHeader. A page of white
+ * on black is inverted. */
+void WINAPI PG_LoadDIB(HWND window, const char* path);
+
+/* Write the page image as a BMP file, or, if it is bilevel, as a CCITT Group 4 TIFF file. After a failure an
+ * old file of that name is untouched. */
+int32_t WINAPI PG_WriteDibToFile(HWND window, const char* path);
+int32_t WINAPI PG_WriteDibToFile_Tiff(HWND window, const char* path);
+
+/* Straighten, invert and trim a bilevel page image. They do not repaint the window; PG_SetFullPage does. */
+void WINAPI PG_MakeStright(HWND window);
+void WINAPI PG_InversBMP(HWND window);
+void WINAPI PG_CutEmptyBorders(HWND window);
+
+/* Turns a bilevel page image a quarter anticlockwise, and drops the page's text, notes and photos. */
+void WINAPI PG_Rotate90(HWND window);
+
+/* Makes page coordinates 1/400 inch for an image of this resolution, and multiplies the boxes and fonts of
+ * notes and fields by 400 / dpi. 0 does nothing. */
+void WINAPI PG_SetDibRes(HWND window, uint32_t dpi);
+
+/* Fits the whole page into the window. */
+void WINAPI PG_SetFullPage(HWND window);
+
+/* In zoom mode, in which every page starts, the mouse zooms; in edit mode it works on notes. */
+void WINAPI PG_Set_ZoomMode(HWND window);
+void WINAPI PG_Set_EditMode(HWND window);
+
+/* The folder and stem of the trained files, such as "data\\ocr". One of more than 255 bytes is ignored. */
+void WINAPI PG_SetDataPath(HWND window, const char* path);
+
+/* 20 bytes. */
+typedef struct TRecognitionOptions {
+    uint16_t straighten;        /* other than 0: deskew the page first */
+    uint16_t reserved1;         /* 1 */
+    uint16_t workingResolution; /* the dpi at which unrecognised pieces are kept */
+    uint16_t assumedResolution; /* the dpi of an image that states none */
+    uint16_t pieceThreshold;    /* unrecognised ink of no more pixels than this is dropped */
+    int16_t thickenThreshold;   /* -1, or first blacken every pixel with more black neighbours than this */
+    int16_t thickenFiveRows;    /* other than 0: count the neighbours in 5 rows instead of 3 */
+    uint32_t resolutionFactor;  /* the image that is kept is shrunk to 1000 / this of its size */
+    uint16_t reserved2;         /* 1 */
+} TRecognitionOptions;
+
+#define PG_DEFAULT_RECOGNITION_OPTIONS \
+    { 0, 1, 200, 400, 8, -1, 0, 2500, 1 }
+
+/* Recognises the page image. The result replaces the page's text, notes and host block; a 4- or 8-bit image
+ * is dropped in favour of it. A page that is recognised already gives 1 at once. After 0, which is also the
+ * answer for a page without text, the page is as it was.
+ *
+ * `status` and `cancel` may be null. With a status window, a progress bar is drawn into it and the thread's
+ * messages are dispatched meanwhile. `*cancel` is set to 0, and any other value in it cancels. So does
+ * changing the page or destroying the window; another recognition in the same window is refused. */
+int32_t WINAPI PG_RecogniteAll(HWND window, HWND status, const TRecognitionOptions* options,
+                               uint32_t* cancel);
+
+/* 0 when the window holds a page, and 1 when it does not; `header`, which may be null, is then zeroed. */
+int32_t WINAPI PG_GetPageHeader(HWND window, TPageHeader* header);
+
+/* Replaces a file by the first `size` bytes of a block. 0 on success; negative, with an old file untouched,
+ * on failure. */
+int32_t WINAPI PG_SaveMemToFile(HGLOBAL block, int32_t size, const char* path);
+
+/* Reads a file into a new block. Success shows in the outputs alone: both are 0 after any failure. */
+int32_t WINAPI PG_ReadMemFromFile(HGLOBAL* block, int32_t* size, const char* path);
+
+/* These do nothing. */
+void WINAPI pg_alt_SetHandle(uint32_t, uint32_t);
+void WINAPI pg_alt_GetHandle(uint32_t, uint32_t);
+
 /* ---- Transfer records and document files ---- */
 
 /* ---- Printing ---- */
 
+/* Draws the page on the current sheet of a context; the host starts and ends the sheet. `fit` fills the
+ * sheet; without it the page has its own size, and `centre` centres it across. `components` adds the notes,
+ * fields and pictures. The margins, left and top, are in millimetres. The caption may be null. */
+void WINAPI PG_PrintPage(HWND window, HDC printer, int32_t fit, int32_t components, int32_t centre,
+                         int32_t marginX, int32_t marginY, const char* caption);
+
+/* Draws a packed image at the size that its resolution gives it; a resolution of 0 counts as 400. */
+void WINAPI PrintDIB(HDC printer, uint32_t ignored, HGLOBAL image, uint32_t dpi);
+
 /* ---- Search and text services ---- */
+
+/* The page's search text in a new block, or null for a page without text: a 32-bit count n, the n recognised
+ * characters in reading order, the text of the notes and fields, and n 16-bit character indices. It holds no
+ * white space. `status` may be null. */
+HGLOBAL WINAPI PG_GetAllSearchTexts(HWND window, HWND status, uint32_t* size);
 
 /* ---- Text export ---- */
 
@@ -131,6 +230,14 @@ typedef struct TExportParams {
     uint16_t target;     /* a PG_EXPORT_ value */
     char name[256];      /* the file; the word processor saves under a name of 3 characters or more */
 } TExportParams;
+
+/* Exports the recognised text in reading order; 0 when the target did not take all of it. Progress is drawn
+ * into `status`, which may be null. */
+int32_t WINAPI ExportPG(HWND window, HWND status, const TExportParams* params);
+
+/* Lets the user drag a rectangle, whose text is then exported. Returns the target; 1, with nothing armed, for
+ * a page that is not recognised. */
+int32_t WINAPI SetSelectionExport(HWND window, HWND status, const TExportParams* params);
 
 /* The procedure of the hidden window through which the export talks to the word processor and the
  * spreadsheet. A host has no need to call it. */

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/bytes.h"
+#include "foundation/code_page.h"
 
 TLogFont16 LogFontToLogFont16(const LOGFONTA& font) {
     TLogFont16 stored = {
@@ -44,4 +45,11 @@ LOGFONTA LogFont16ToLogFont(const TLogFont16& stored) {
     };
     SetField(font.lfFaceName, TextOfField(stored.faceName));
     return font;
+}
+
+void NormalisePageFont(LOGFONTA& font) {
+    constexpr BYTE kDefaultCharSet = 1;
+    if (EqualIgnoringCase(TextOfField(font.lfFaceName), "arial ce mt black"))
+        SetField(font.lfFaceName, "Arial CE");
+    font.lfCharSet = kDefaultCharSet;
 }

@@ -19,3 +19,6 @@ TLogFont16 LogFontToLogFont16(const LOGFONTA& font);
 
 /// The face name of the result is always terminated.
 LOGFONTA LogFont16ToLogFont(const TLogFont16& stored);
+
+/// Gives a page's font a face name and a character set that any machine can show.
+void NormalisePageFont(LOGFONTA& font);

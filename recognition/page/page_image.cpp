@@ -3,7 +3,6 @@
 
 #include "foundation/byte_reader.h"
 #include "foundation/byte_writer.h"
-#include "foundation/code_page.h"
 #include "recognition/page/log_font16.h"
 #include "recognition/page/wnd_container.h"
 
@@ -25,7 +24,6 @@ static_assert(sizeof(TStoredPhoto) == 8);
 #pragma pack(pop)
 
 constexpr uint32_t kSpareImageBytes = 20000;
-constexpr BYTE kDefaultCharSet = 1;
 
 struct TParsedImage {
     TPageHeader header;
@@ -43,8 +41,7 @@ TLineHandle Widen(const TStoredLine& line) {
 
 LOGFONTA Widen(const TLogFont16& stored) {
     LOGFONTA font = LogFont16ToLogFont(stored);
-    if (EqualIgnoringCase(font.lfFaceName, "arial ce mt black")) SetField(font.lfFaceName, "Arial CE");
-    font.lfCharSet = kDefaultCharSet;
+    NormalisePageFont(font);
     return font;
 }
 

@@ -1,0 +1,103 @@
+#include "docpane/storage/user_components.h"
+
+#include <algorithm>
+
+#include "docpane/storage/error_box.h"
+#include "foundation/code_page.h"
+#include "foundation/message_box.h"
+
+namespace {
+
+constexpr const char* kWrongKind = "Zły typ danej"_cp;
+
+uint16_t StoredEdge(LONG edge) {
+    return static_cast<uint16_t>(std::clamp<LONG>(edge, 0, UINT16_MAX));
+}
+
+bool ReadComponent(TByteReader& in, TPG_UserComponent& component) {
+    TByteReader ahead = in;
+    if (ahead.Read<uint32_t>() != sizeof(TComponentHead)) {
+        ShowMessage("błędny rozmiar struktury uc"_cp, "DEBUG");
+        return false;
+    }
+    static_cast<TComponentHead&>(component) = in.Read<TComponentHead>();
+    if (component.IsText()) component.field.Read(in);
+    if (component.IsPicture()) component.picture.image = in.CountedArray<uint8_t>();
+    return in.Ok();
+}
+
+}  // namespace
+
+void TPG_UserComponent::SetBox(const RECT& box) {
+    left = StoredEdge(box.left);
+    top = StoredEdge(box.top);
+    right = StoredEdge(box.right);
+    bottom = StoredEdge(box.bottom);
+}
+
+void TPG_WndUserInfo::RemoveAt(int32_t index) {
+    if (Holds(index)) components_.erase(components_.begin() + index);
+}
+
+size_t TPG_WndUserInfo::StoredSize() const {
+    if (IsEmpty()) return 0;
+    size_t size = sizeof(uint32_t);
+    for (const TPG_UserComponent& component : components_) {
+        size += sizeof(TComponentHead);
+        if (component.IsText()) size += sizeof(TFieldHead) + component.field.TailSize();
+        if (component.IsPicture()) size += sizeof(uint32_t) + component.picture.image.size();
+    }
+    return size;
+}
+
+Bytes TPG_WndUserInfo::Save() const {
+    if (IsEmpty()) return {};
+    TByteWriter out;
+    out.Write(static_cast<uint32_t>(StoredSize()));
+    for (const TPG_UserComponent& component : components_) {
+        out.Write<TComponentHead>(component);
+        if (component.IsText()) component.field.Write(out);
+        if (component.IsPicture()) {
+            out.Write(static_cast<uint32_t>(component.picture.image.size()));
+            out.Put(component.picture.image);
+        }
+    }
+    return out.Release();
+}
+
+bool TPG_WndUserInfo::Load(ByteView block) {
+    Clear();
+    if (block.empty()) return true;
+    const auto total = TByteReader(block).Read<uint32_t>();
+    if (total > block.size()) return false;
+    TByteReader in(block.first(total));
+    in.Skip(sizeof total);
+    while (in.Remaining() > 0) {
+        TPG_UserComponent component;
+        if (!ReadComponent(in, component)) return false;
+        components_.push_back(std::move(component));
+    }
+    return in.Ok();
+}
+
+std::string TPG_WndUserInfo::SearchableText() const {
+    std::string text;
+    for (const TPG_UserComponent& component : components_) {
+        if (component.IsText()) text += component.field.SearchableText();
+    }
+    return text;
+}
+
+TPG_SubUserData* ut_GetSUT(TPG_WndUserInfo& components, int32_t index) {
+    TPG_UserComponent* component = components.Item(index);
+    if (component && component->IsText()) return &component->field;
+    ShowErrorBox(component ? kWrongKind : "Brak danych w ut_GetSUT( ", index);
+    return nullptr;
+}
+
+void ut_SetText(TPG_WndUserInfo& components, int32_t index, std::string_view text) {
+    if (!components.Item(index)) return ShowErrorBox("Brak danych w ut_SetText ", index);
+    TPG_SubUserData* field = ut_GetSUT(components, index);
+    if (!field) return ShowErrorBox(kWrongKind, index);
+    field->text = text;
+}

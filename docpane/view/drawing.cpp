@@ -1,0 +1,54 @@
+#include "docpane/view/drawing.h"
+
+#include <iterator>
+
+#include "docpane/storage/coordinates.h"
+#include "foundation/byte_reader.h"
+#include "foundation/gdi_handles.h"
+#include "imaging/image/bmp_handle.h"
+#include "imaging/image/rk_dib.h"
+
+namespace {
+
+constexpr COLORREF kLightGrey = RGB(202, 202, 202);
+
+void DrawCorner(HDC dc, COLORREF colour, POINT from, POINT corner, POINT to) {
+    const TOwnedPen pen(CreatePen(PS_SOLID, 1, colour));
+    const TSelection selection(dc, pen.Get());
+    const POINT points[] = {from, corner, to};
+    Polyline(dc, points, std::size(points));
+}
+
+void DrawBevel(HDC dc, const RECT& rect, COLORREF lit, COLORREF shaded) {
+    const auto [left, top, right, bottom] = rect;
+    DrawCorner(dc, lit, {left, bottom}, {left, top}, {right, top});
+    DrawCorner(dc, shaded, {right, top}, {right, bottom}, {left - 1, bottom});
+}
+
+}  // namespace
+
+void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {
+    const bool mono = TByteReader(image).Read<BITMAPINFOHEADER>().biBitCount == 1;
+    (mono ? DrawMonoDib : DrawColorDib)(dc, image, destination, source);
+}
+
+void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {
+    TRKDib checked;
+    if (checked.CopyFromBytes(image)) checked.Draw(dc, destination, source, true);
+}
+
+void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {
+    const TCountedBlock block = TCountedBlock::CopyOf(image);
+    const TBMPHandle checked(block.Handle());
+    if (!checked.HasImage() || checked.TotalSize() > image.size()) return;
+    const RECT from = IsRectEmpty(&source) ? RECT{0, 0, checked.Width() - 1, checked.LastRow()} : source;
+    // GDI counts the source rows of such an image from its bottom.
+    StretchDIBits(dc, destination.left, destination.top, WidthOf(destination), HeightOf(destination),
+                  from.left, checked.LastRow() - from.bottom, WidthOf(from), HeightOf(from), checked.Bits(),
+                  static_cast<const BITMAPINFO*>(block.Handle()), DIB_RGB_COLORS, SRCCOPY);
+}
+
+void DrawRaisedFrame(HDC dc, const RECT& rect) {
+    DrawBevel(dc, Inflated(rect, 2), kWhite, kBlack);
+    DrawBevel(dc, Inflated(rect, 1), kLightGrey, kGrey);
+}
