@@ -165,7 +165,10 @@ private:
 
     /// Takes away nodes without a parent until none is left; what a cycle holds never gets its turn.
     bool IsAcyclic() const {
-        if (NodeCount() == 0) return true;
+        // The usual case needs no search: every child was added after its parent.
+        const auto leadsOn = [](const TStandardBranch& branch) { return branch.target > branch.source; };
+        if (NodeCount() == 0 || std::all_of(branches_.begin(), branches_.end(), leadsOn)) return true;
+
         std::vector<int32_t> parents(NodeCount());
         for (const TStandardBranch& branch : branches_.InStorageOrder()) ++parents[branch.target];
         std::vector<int32_t> freed;

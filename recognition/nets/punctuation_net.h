@@ -51,8 +51,7 @@ public:
     std::optional<uint32_t> MatchClass(int32_t verticalClass, const TRestFeatures& features) const;
 
     static int32_t NodeDistance(const TStandardNode& node, const TRestFeatures& features);
-    static constexpr int32_t DistanceLimit() { return 15; }
-    static constexpr int32_t MaxDistance(const TStandardNode&) { return DistanceLimit(); }
+    static constexpr int32_t MaxDistance(const TStandardNode&) { return 15; }
 
 private:
     const TLineKontekstDataBase& base_;

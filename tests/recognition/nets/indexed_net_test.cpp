@@ -33,6 +33,8 @@ TEST(IndexedNet, KeepsEveryNodesChildrenInOrderWhereverTheyAreAdded) {
     expected[0].push_back(299);
     EXPECT_EQ(root.last - root.first + 1, std::ssize(expected[0]));
     EXPECT_FALSE(net.AddBranch(0, 300));
+    // A branch to an earlier node need not close a cycle.
+    EXPECT_TRUE(net.AddBranch(net.AddNode(kNoIndex, {}), 0));
 
     TTempFolder folder;
     TStandardLongIndexedNet loaded;
@@ -40,7 +42,7 @@ TEST(IndexedNet, KeepsEveryNodesChildrenInOrderWhereverTheyAreAdded) {
     ASSERT_EQ(loaded.Load(folder.Path("a"), ".n", ".b"), ErrorWord::None);
     for (int32_t index = 0; index < 300; ++index)
         EXPECT_EQ(ChildrenOf(loaded, index), expected[index]) << index;
-    EXPECT_EQ(loaded.ChildCount(300), -1);
+    EXPECT_EQ(loaded.ChildCount(301), -1);
     EXPECT_EQ(loaded.BranchTarget(0, loaded.ChildCount(0)), kNoIndex);
 }
 
