@@ -2,6 +2,9 @@
 #pragma once
 
 #include "foundation/records/data_set.h"
+#include "imaging/components/compact_object.h"
+
+class TCompactObjects;
 
 /// One run of black pixels.
 struct TDCSegment {
@@ -25,4 +28,15 @@ using TVCompactList = TDataSet<TVCompactObject>;
 struct TCompactObjContainer {
     TDCSegmentList segments;
     TVCompactList objects;
+
+    /// The new record; null when memory runs out.
+    TVCompactObject* StoreCompactObject(const TCompactObject& object);
+    /// Stores every object that has this state and more pixels than the minimum.
+    void StoreObjectsCompact(const TCompactObjects& source, ObjectState state, int32_t minPixels);
+    void AppendCompactObjects(const TCompactObjContainer& source);
+
+    std::vector<TDCSegment> RunsOf(const TVCompactObject& object) const;
+    /// Stores an object of this box and these runs. Null when memory runs out.
+    TVCompactObject* Store(const RECT& box, std::span<const TDCSegment> runs);
+    void ClearObjects();
 };

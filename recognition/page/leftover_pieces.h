@@ -6,7 +6,8 @@
 #include "recognition/page/ocr_container.h"
 
 /// Appends a piece for every connected component of the 1-bit image with more than `minPixels` pixels.
-void ExtractLeftoverPieces(TOCRContainer& page, HGLOBAL image, int32_t minPixels);
+/// False when memory ran out while the components were collected, so that some may be missing.
+bool ExtractLeftoverPieces(TOCRContainer& page, HGLOBAL image, int32_t minPixels);
 
-/// The same for a part of the image.
-void ExtractPiecesInRect(TOCRContainer& page, HGLOBAL image, const RECT& rect, int32_t minPixels);
+/// The same for a part of the image, whose corners are inclusive.
+bool ExtractPiecesInRect(TOCRContainer& page, HGLOBAL image, const RECT& rect, int32_t minPixels);
