@@ -72,6 +72,7 @@ public:
           type_(sheet.style_.typeface, sheet.style_.cut),
           ligatures_(random.Chance(0.5)) {
         sheet.xHeight_ = type_.Height('x');
+        sheet.capHeight_ = type_.Height('H');
         sheet.width_ = static_cast<int32_t>((kLineLength + 2 * kMargin) * em_);
         sheet.height_ = static_cast<int32_t>(((kLines - 1) * sheet.style_.leading + 2 * kMargin + 0.5) * em_);
         const size_t pixels = static_cast<size_t>(sheet.width_) * sheet.height_;

@@ -54,6 +54,7 @@ public:
 
     const TSheetStyle& Style() const { return style_; }
     double XHeight() const { return xHeight_; }
+    double CapHeight() const { return capHeight_; }
 
     /// The packed 1-bit image.
     HGLOBAL Image() const { return image_.Handle(); }
@@ -70,7 +71,7 @@ private:
     void TracePieces();
 
     TSheetStyle style_;
-    double xHeight_ = 0;
+    double xHeight_ = 0, capHeight_ = 0;
     int32_t width_ = 0, height_ = 0;
     /// For every pixel, the glyph that covers most of it, or -1.
     std::vector<int16_t> owners_;
