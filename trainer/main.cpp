@@ -1,7 +1,7 @@
 // pg_trainer DATA_PATH [BASE...]: makes the recogniser's knowledge-base files from fonts.
 //
-// The bases are context, patterns, corrector and tree; without a name it makes all four. The corrector is fitted
-// to the first two, which are read from the data path when they are not made in the same run.
+// The bases are context, patterns, corrector and tree; without a name it makes all four. The corrector is
+// fitted to the first two, which are read from the data path when they are not made in the same run.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,7 +21,8 @@ public:
     /// Trains and saves the base if it is wanted, and loads it if not.
     template <class Base, class Train>
     void Provide(const std::string& name, Base& base, Train train) const {
-        if (!wanted_.empty() && std::ranges::count(wanted_, name) == 0) return Check(name, base.Load(dataPath_));
+        if (!wanted_.empty() && std::ranges::count(wanted_, name) == 0)
+            return Check(name, base.Load(dataPath_));
         const auto start = std::chrono::steady_clock::now();
         train(base);
         Check(name, base.SaveAs(dataPath_));
@@ -44,7 +45,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc < 2) throw std::runtime_error("usage: pg_trainer DATA_PATH [context|patterns|corrector|tree]...");
+    if (argc < 2)
+        throw std::runtime_error("usage: pg_trainer DATA_PATH [context|patterns|corrector|tree]...");
     const TTraining training(argv[1], {argv + 2, argv + argc});
 
     TLineKontekstDataBase context;

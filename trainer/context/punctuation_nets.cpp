@@ -4,6 +4,7 @@
 #include <map>
 
 #include "recognition/glyphs/class_candidates.h"
+#include "recognition/glyphs/font_classes.h"
 #include "trainer/sheets/piece_truth.h"
 
 namespace {
@@ -44,13 +45,14 @@ char FirstTakenFor(const TPrintedGlyph& glyph) {
 uint32_t CommonFlags(const TSamples& samples) {
     uint32_t flags = 0;
     for (const uint32_t flag : {kPunctPeriod, kPunctComma, kPunctQuote, kPunctHyphen}) {
-        if (std::ranges::count(samples, flag, &TRestFeatures::flags) >= kLeastShare * samples.size()) flags |= flag;
+        if (std::ranges::count(samples, flag, &TRestFeatures::flags) >= kLeastShare * samples.size())
+            flags |= flag;
     }
     return flags;
 }
 
-/// The walk never backs up, so a child learns from more samples than would choose it: then whatever comes near
-/// it finds a way on. That goes for the children that the built-in samples made, too.
+/// The walk never backs up, so a child learns from more samples than would choose it: then whatever comes
+/// near it finds a way on. That goes for the children that the built-in samples made, too.
 void GrowBelow(TStandardLongIndexedNet& graph, int32_t parent, const TSamples& samples,
                std::span<const TLevel> levels) {
     if (levels.empty()) {
@@ -75,11 +77,12 @@ void GrowBelow(TStandardLongIndexedNet& graph, int32_t parent, const TSamples& s
     for (const TRestFeatures& sample : samples) {
         ++counts[static_cast<int32_t>(std::lround(static_cast<double>(sample.*feature) / spacing)) * spacing];
     }
-    for (const auto [value, count] : counts) {
+    for (const auto& [value, count] : counts) {
         if (count < std::min(kLeastSamples, samples.size() / 4) || children.contains(value)) continue;
         children[value] = graph.AddNode(parent, MakeNode(kind, value));
     }
-    for (const auto [value, child] : children) GrowBelow(graph, child, samplesNear(value), levels.subspan(1));
+    for (const auto& [value, child] : children)
+        GrowBelow(graph, child, samplesNear(value), levels.subspan(1));
 }
 
 }  // namespace
@@ -100,8 +103,8 @@ std::vector<TPunctuationSample> MeasureBesideLetters(const TSheet& sheet, const 
     std::vector<TPunctuationSample> samples;
     for (const TPrintedGlyph* letter : {left, right}) {
         if (!letter) continue;
-        const TRestFeatures features = MakeRestFeatures(letter->box.y1, letter->box.y2, box.x1, box.y1, box.x2,
-                                                        box.y2, piece.object->pixelCount);
+        const TRestFeatures features = MakeRestFeatures(letter->box.y1, letter->box.y2, box.x1, box.y1,
+                                                        box.x2, box.y2, piece.object->pixelCount);
         TClassCandidates candidates;
         const bool betweenClasses = letter->character == 't';
         SetClassCandidates(candidates, letter->character, CaseModeOf(betweenClasses), false, kNoFont);

@@ -12,9 +12,9 @@ constexpr int32_t kCell = 2, kReach = 55, kSide = 2 * kReach + 1;
 /// A pair counts, less and less, for the cells up to this far from its own.
 constexpr int32_t kSpread = 4;
 
-/// A relation holds where it has at least this part of its pairs in a cell, and is at least this likely beside
-/// the likeliest other one. Both are small: a relation that wrongly fails cuts a line in two, while one that
-/// wrongly holds only leaves a letter's case to be settled by its size.
+/// A relation holds where it has at least this part of its pairs in a cell, and is at least this likely
+/// beside the likeliest other one. Both are small: a relation that wrongly fails cuts a line in two, while
+/// one that wrongly holds only leaves a letter's case to be settled by its size.
 constexpr double kLeastDensity = 2e-6, kLeastOdds = 0.02;
 
 /// A node is entered from 10 percent away, so a stretch of offsets needs one every 20.

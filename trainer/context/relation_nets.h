@@ -12,7 +12,8 @@ struct TLetterPair {
     int32_t top, bottom;
 };
 
-/// Every letter with the next two on its line, both ways round, since classes are narrowed in both directions.
+/// Every letter with the next two on its line, both ways round, since classes are narrowed in both
+/// directions.
 std::vector<TLetterPair> MeasureLetterPairs(const TSheet& sheet);
 
 void BuildRelationNets(TLineKontekstDataBase& base, std::span<const TLetterPair> pairs);

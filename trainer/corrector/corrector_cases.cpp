@@ -19,8 +19,8 @@ constexpr TEntry kLineStart = {0, '?'};
 constexpr std::pair<uint32_t, char> kTriedMarks[] = {
     {kPunctPeriod, '.'}, {kPunctComma, ','}, {kPunctQuote, '\''}, {kPunctHyphen, '-'}};
 
-/// How often the engine still holds another font class than the sheet's, and how often the neighbours have not
-/// settled a glyph's vertical class.
+/// How often the engine still holds another font class than the sheet's, and how often the neighbours have
+/// not settled a glyph's vertical class.
 constexpr double kStrayFontShare = 0.1, kUnsettledShare = 0.05;
 
 /// Letters are so many more than all else that line building sees that a part of them is enough.
@@ -28,8 +28,8 @@ constexpr double kLineStartShare = 0.08;
 
 class TCaseFinder {
 public:
-    TCaseFinder(const TSheet& sheet, const TCompactAssocDataBase& patterns, const TLineKontekstDataBase& context,
-                TRandom& random)
+    TCaseFinder(const TSheet& sheet, const TCompactAssocDataBase& patterns,
+                const TLineKontekstDataBase& context, TRandom& random)
         : sheet_(sheet), page_(sheet.Image()), patterns_(patterns), marks_(context), random_(random) {}
 
     std::vector<TEntryCase> Find() {
@@ -47,7 +47,8 @@ private:
     /// Whether it reaches from about the baseline to about the x-height, as the relation nets demand.
     bool StandsInLine(const TPiece& piece, const TPieceTruth& truth) const {
         if (!truth.glyph) return false;
-        const double low = truth.glyph->baseline - 0.3 * sheet_.XHeight(), high = low - 0.4 * sheet_.XHeight();
+        const double low = truth.glyph->baseline - 0.3 * sheet_.XHeight(),
+                     high = low - 0.4 * sheet_.XHeight();
         return truth.role == PieceRole::Letter || (piece.object->bottom > low && piece.object->top < high);
     }
 
@@ -70,7 +71,8 @@ private:
     void AskAsLetter(const TPiece& piece, const TPieceTruth& truth) {
         const int32_t own = sheet_.Style().fontClass;
         const TCompactSample sample = TCompactSample::Of(*piece.object);
-        TCompactMatch match = patterns_.WalkVariant(sample, random_.Chance(kStrayFontShare) ? random_.Below(kFontClasses) : own);
+        TCompactMatch match = patterns_.WalkVariant(
+            sample, random_.Chance(kStrayFontShare) ? random_.Below(kFontClasses) : own);
         if (match.distance == kNoMatch) match = patterns_.WalkAnyVariant(sample);
         if (match.distance == kNoMatch) return;
 
@@ -78,14 +80,17 @@ private:
         const CaseMode mode = CaseModeOf(IsCaseAmbiguous(match.character, match.variant));
         SetClassCandidates(candidates, match.character, mode, match.hint, match.variant);
         const bool settled = candidates.IsLive(truth.verticalClass) && !random_.Chance(kUnsettledShare);
-        const TEntry entry{match.variant, settled ? candidates.chars[truth.verticalClass] : FirstCandidate(candidates)};
+        const TEntry entry{match.variant,
+                           settled ? candidates.chars[truth.verticalClass] : FirstCandidate(candidates)};
         if (entry.character == kNoCharacter || !CorrectorSlot(entry.character) || entry == kLineStart) return;
 
         if (truth.role != PieceRole::Letter) return Add(entry, piece, kRejectCharacter);
         const char right = truth.glyph->character;
         // A later stage settles case by size, which it cannot do for a character that was corrected.
-        const bool otherCase = IsSizeOnlyCaseChar(right) && ToLower(right) == ToLower(entry.character) && ToLower(right) != 'i' && ToLower(right) != 'l';
-        const bool stands = (right == entry.character || otherCase) && truth.shape == right && !truth.bareStem && !truth.accessories;
+        const bool otherCase = IsSizeOnlyCaseChar(right) && ToLower(right) == ToLower(entry.character) &&
+                               ToLower(right) != 'i' && ToLower(right) != 'l';
+        const bool stands = (right == entry.character || otherCase) && truth.shape == right &&
+                            !truth.bareStem && !truth.accessories;
         Add(entry, piece, stands ? kNoCorrection : right, truth.accessories);
     }
 
@@ -98,12 +103,14 @@ private:
         for (const auto& [flag, tried] : kTriedMarks) {
             if (!(flags & flag)) continue;
             const TEntry entry{sheet_.Style().fontClass & 2, tried};
-            if (truth.role == PieceRole::Mark) return Add(entry, piece, truth.glyph->character, truth.accessories);
+            if (truth.role == PieceRole::Mark)
+                return Add(entry, piece, truth.glyph->character, truth.accessories);
             Add(entry, piece, kRejectCharacter);
         }
     }
 
-    void Add(TEntry entry, const TPiece& piece, char answer, const std::optional<TPixelBox>& accessories = {}) {
+    void Add(TEntry entry, const TPiece& piece, char answer,
+             const std::optional<TPixelBox>& accessories = {}) {
         const TFrameBox taken = accessories ? InUnitFrame(*accessories, piece.Box()) : TFrameBox{};
         cases_.push_back({entry, {entry.Lattice().Read(page_, piece.Box()), answer, taken}});
     }

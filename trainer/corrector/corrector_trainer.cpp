@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "foundation/code_page.h"  // DEBUG
 #include "trainer/corrector/corrector_cases.h"
 #include "trainer/sheets/sheet_series.h"
 
@@ -28,7 +27,8 @@ TRects RectsFor(std::span<const TCase* const> cases) {
     for (auto& entry : boxes) {
         std::vector<TFrameBox>& seen = entry.second;
         const auto edge = [&](int16_t TFrameBox::*side, int32_t outward) {
-            std::ranges::sort(seen, std::greater(), [&](const TFrameBox& box) { return outward * box.*side; });
+            std::ranges::sort(seen, std::greater(),
+                              [&](const TFrameBox& box) { return outward * box.*side; });
             const TFrameBox& outermost = seen[static_cast<size_t>(kStrayAccessories * seen.size())];
             return static_cast<int16_t>(outermost.*side + outward * kRectSlack);
         };
@@ -39,9 +39,9 @@ TRects RectsFor(std::span<const TCase* const> cases) {
     return rects;
 }
 
-/// Writes a tree as corrector nodes. A question is a point node, entered only when all its points agree; after
-/// it comes a rectangle node, which always fits and so takes the other cases. The deepest node with a character
-/// decides, so only leaves have one.
+/// Writes a tree as corrector nodes. A question is a point node, entered only when all its points agree;
+/// after it comes a rectangle node, which always fits and so takes the other cases. The deepest node with a
+/// character decides, so only leaves have one.
 class TTreeWriter {
 public:
     TTreeWriter(TCharCorectorDataBase& base, const TLattice& lattice, TRects rects)
@@ -63,7 +63,8 @@ private:
         std::vector<std::pair<int32_t, const TPixelTree*>> children;
         const TPixelTree* rest = &tree;
         for (; rest->yes; rest = rest->no.get()) {
-            const int32_t node = base_.AddPointNode(parent, kNoCorrection, kUnitFrame, rest->question.Points(lattice_));
+            const int32_t node =
+                base_.AddPointNode(parent, kNoCorrection, kUnitFrame, rest->question.Points(lattice_));
             children.emplace_back(node, rest->yes.get());
         }
         if (rest->answer != kNoCorrection) Write(parent, *rest);
@@ -97,7 +98,8 @@ std::vector<TLesson> Lessons(const std::vector<std::vector<TEntryCase>>& sheets)
         random.Shuffle(lesson.cases);
         lessons.push_back(std::move(lesson));
     }
-    std::ranges::stable_sort(lessons, std::greater(), [](const TLesson& lesson) { return lesson.cases.size(); });
+    std::ranges::stable_sort(lessons, std::greater(),
+                             [](const TLesson& lesson) { return lesson.cases.size(); });
     return lessons;
 }
 
@@ -116,7 +118,6 @@ void TrainCorrector(TCharCorectorDataBase& base, const TCompactAssocDataBase& pa
     for (size_t i = 0; i < lessons.size(); ++i) {
         const auto& [entry, cases] = lessons[i];
         const TPixelTree& tree = trees[i];
-        if (getenv("PG_DEBUG") && tree.mistakes > 25) { std::map<char,int> m; for (auto* c : cases) ++m[c->answer]; std::string s; for (auto [c,n] : m) if (n > 15) s += " " + ToUtf8(std::string(1,c)) + ":" + std::to_string(n); printf("%d %s n=%zu q=%d wrong=%d %s\n", entry.fontClass, ToUtf8(std::string(1,entry.character)).c_str(), cases.size(), tree.questions, tree.mistakes, s.c_str()); } // DEBUG
         if (!tree.yes && tree.answer == kNoCorrection) continue;
         const int32_t node = TTreeWriter(base, entry.Lattice(), RectsFor(cases)).Write(kNoIndex, tree);
         base.SetEntry(entry.fontClass, entry.character, node);

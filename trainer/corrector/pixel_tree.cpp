@@ -23,7 +23,8 @@ float XLogX(float x) {
     const auto bits = std::bit_cast<uint32_t>(x);
     const float mantissa = std::bit_cast<float>((bits & 0x7FFFFF) | 0x3F800000);
     const float t = (mantissa - 1) / (mantissa + 1), t2 = t * t;
-    return x * (static_cast<int32_t>(bits >> 23) - 127 + t * (2.88539f + t2 * (0.96179f + t2 * (0.5771f + t2 * 0.48f))));
+    return x * (static_cast<int32_t>(bits >> 23) - 127 +
+                t * (2.88539f + t2 * (0.96179f + t2 * (0.5771f + t2 * 0.48f))));
 }
 
 /// Afterwards bit j of word i is what bit i of word j was.
@@ -41,7 +42,8 @@ void Transpose(std::array<uint64_t, 64>& words) {
 /// The cases of one node turned on their side, so that one AND asks a question of 64 of them.
 class TCaseTable {
 public:
-    TCaseTable(const std::map<char, std::vector<const TCase*>>& byAnswer, int32_t columns) : columns_(columns) {
+    TCaseTable(const std::map<char, std::vector<const TCase*>>& byAnswer, int32_t columns)
+        : columns_(columns) {
         std::vector<std::span<const TCase* const>> batches;
         for (const auto& [answer, cases] : byAnswer) {
             // Two cases cannot pay for a question.
@@ -108,7 +110,8 @@ private:
         uint64_t any = 0;
         for (int32_t down = 0; down < rows; ++down) {
             for (int32_t across = 0; across < columns; ++across) {
-                const size_t point = (question.row + down * stride) * columns_ + question.column + across * stride;
+                const size_t point =
+                    (question.row + down * stride) * columns_ + question.column + across * stride;
                 const uint64_t* plane = &planes_[question.black][point * words_];
                 any = 0;
                 for (size_t word = 0; word < holds.size(); ++word) any |= holds[word] &= plane[word];
@@ -143,7 +146,8 @@ private:
 TPixelTree Grow(std::span<const TCase*> cases, int32_t columns, int32_t depth) {
     std::map<char, std::vector<const TCase*>> byAnswer;
     for (const TCase* each : cases) byAnswer[each->answer].push_back(each);
-    const auto commonest = std::ranges::max_element(byAnswer, {}, [](const auto& entry) { return entry.second.size(); });
+    const auto commonest =
+        std::ranges::max_element(byAnswer, {}, [](const auto& entry) { return entry.second.size(); });
 
     TPixelTree leaf;
     leaf.answer = commonest->first;
@@ -154,7 +158,8 @@ TPixelTree Grow(std::span<const TCase*> cases, int32_t columns, int32_t depth) {
     if (!question) return leaf;
 
     const auto holds = [&](const TCase* each) { return question->Holds(each->surroundings); };
-    const auto yesCount = static_cast<size_t>(std::stable_partition(cases.begin(), cases.end(), holds) - cases.begin());
+    const auto yesCount =
+        static_cast<size_t>(std::stable_partition(cases.begin(), cases.end(), holds) - cases.begin());
     if (yesCount == 0 || yesCount == cases.size()) return leaf;
     auto yes = std::make_unique<TPixelTree>(Grow(cases.first(yesCount), columns, depth + 1));
     auto no = std::make_unique<TPixelTree>(Grow(cases.subspan(yesCount), columns, depth + 1));
@@ -168,7 +173,8 @@ TPixelTree Grow(std::span<const TCase*> cases, int32_t columns, int32_t depth) {
 
 bool TQuestion::Holds(const TSurroundings& surroundings) const {
     uint64_t mask = 0;
-    for (int32_t across = 0; across < shape.columns; ++across) mask |= uint64_t{1} << (column + across * shape.stride);
+    for (int32_t across = 0; across < shape.columns; ++across)
+        mask |= uint64_t{1} << (column + across * shape.stride);
     for (int32_t down = 0; down < shape.rows; ++down) {
         if ((surroundings[row + down * shape.stride] & mask) != (black ? mask : 0)) return false;
     }
@@ -179,7 +185,8 @@ std::vector<TestPoint> TQuestion::Points(const TLattice& lattice) const {
     std::vector<TestPoint> points;
     for (int32_t down = 0; down < shape.rows; ++down) {
         for (int32_t across = 0; across < shape.columns; ++across) {
-            const TFramePoint point{lattice.columns[column + across * shape.stride], lattice.rows[row + down * shape.stride]};
+            const TFramePoint point{lattice.columns[column + across * shape.stride],
+                                    lattice.rows[row + down * shape.stride]};
             points.push_back({point, black});
         }
     }

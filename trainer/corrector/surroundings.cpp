@@ -17,7 +17,8 @@ std::vector<int16_t> Ruler(int16_t start, std::initializer_list<TStretch> stretc
 }
 
 TLattice Checked(TLattice lattice) {
-    if (lattice.columns.size() > 64 || lattice.rows.size() != kLatticeRows) throw std::logic_error("bad lattice");
+    if (lattice.columns.size() > 64 || lattice.rows.size() != kLatticeRows)
+        throw std::logic_error("bad lattice");
     return lattice;
 }
 
@@ -34,15 +35,17 @@ const TLattice& TLattice::ForLetters() {
 }
 
 const TLattice& TLattice::ForMarks() {
-    static const TLattice lattice = Checked({Ruler(-640, {{64, -320}, {32, -96}, {16, 96}, {32, 320}, {64, 640}}),
-                                             Ruler(-768, {{64, -512}, {32, -96}, {16, 64}, {32, 320}, {64, 832}})});
+    static const TLattice lattice =
+        Checked({Ruler(-640, {{64, -320}, {32, -96}, {16, 96}, {32, 320}, {64, 640}}),
+                 Ruler(-768, {{64, -512}, {32, -96}, {16, 64}, {32, 320}, {64, 832}})});
     return lattice;
 }
 
 TSurroundings TLattice::Read(const TBMPScanDriver& page, const TPixelBox& glyph) const {
     const TGlyphFrame frame = FrameOf(glyph);
     std::array<int16_t, 64> xs;
-    for (size_t column = 0; column < columns.size(); ++column) xs[column] = MapX(columns[column], kUnitFrame, frame);
+    for (size_t column = 0; column < columns.size(); ++column)
+        xs[column] = MapX(columns[column], kUnitFrame, frame);
 
     TSurroundings surroundings{};
     for (size_t row = 0; row < kLatticeRows; ++row) {

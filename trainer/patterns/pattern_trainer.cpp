@@ -74,7 +74,8 @@ int32_t ThresholdFor(std::span<const TLabelledGrid> prototypes, std::span<const 
     for (const TLabelledGrid& sample : samples) {
         int32_t least = kNoMatch * kDifferencePerPercent;
         for (const TLabelledGrid& prototype : prototypes) {
-            if (prototype.label == sample.label) least = std::min(least, GridDifference(sample.grid, prototype.grid));
+            if (prototype.label == sample.label)
+                least = std::min(least, GridDifference(sample.grid, prototype.grid));
         }
         if (sample.label != kNoLetter && least <= kLargestThreshold * kDifferencePerPercent) {
             distances.push_back(least / kDifferencePerPercent);
@@ -125,7 +126,8 @@ void TrainPatterns(TCompactAssocDataBase& base) {
         for (const int32_t aspect : kAspects) base.graph.AddNode(root, MakeNode(kCompactAspect, aspect));
         for (size_t level = 0; level < kAspects.size(); ++level) {
             const int32_t node = base.graph.BranchTarget(root, static_cast<int32_t>(level));
-            for (const TShortEngram& engram : engrams[level * kFontClasses + fontClass]) base.AddLeaf(node, engram);
+            for (const TShortEngram& engram : engrams[level * kFontClasses + fontClass])
+                base.AddLeaf(node, engram);
         }
     }
     base.IndexLeaves();

@@ -139,6 +139,7 @@ private:
 
 }  // namespace
 
-std::vector<TLabelledGrid> LearnPrototypes(std::vector<TLabelledGrid> samples, size_t limit, TRandom& random) {
+std::vector<TLabelledGrid> LearnPrototypes(std::vector<TLabelledGrid> samples, size_t limit,
+                                           TRandom& random) {
     return TLearner(std::move(samples), limit, random).Learn();
 }

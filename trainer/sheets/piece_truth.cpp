@@ -56,7 +56,7 @@ private:
         // Its parts have run together, or all but one have faded.
         if (stacked && glyph_.pieces.size() == 1) {
             return IsOneOf(glyph_.character, "!?") && box_.Height() > sheet_.XHeight() ? PieceRole::Letter
-                                                                                         : PieceRole::Unclear;
+                                                                                       : PieceRole::Unclear;
         }
         GatherAccessories([](const TPixelBox&) { return true; });
         return PieceRole::Mark;
@@ -130,8 +130,10 @@ private:
 
     VerticalClass ClassOnLine() const {
         const double height = glyph_.baseline - box_.y1;
-        if (IsOneOf(glyph_.character, "ĆŃÓŚŹŻ"_cp) && height > 1.15 * sheet_.CapHeight()) return kAboveAscenders;
-        const bool rises = height > (2 * sheet_.XHeight() + sheet_.CapHeight()) / 3 + 1 || glyph_.character == 't';
+        if (IsOneOf(glyph_.character, "ĆŃÓŚŹŻ"_cp) && height > 1.15 * sheet_.CapHeight())
+            return kAboveAscenders;
+        const bool rises =
+            height > (2 * sheet_.XHeight() + sheet_.CapHeight()) / 3 + 1 || glyph_.character == 't';
         if (rises) return Descends() ? kAscenderAndDescender : kAscender;
         return Descends() ? kDescender : kXHeight;
     }

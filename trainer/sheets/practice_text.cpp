@@ -8,32 +8,45 @@
 namespace {
 
 constexpr const char* kEnglish =
-    "the the the of of and and to to in in a a is it that was for on are as with his they at be this from I I "
-    "have or by one had not but what all were when we there can an your which their said if do will each about "
-    "how up out them then she many some so these would other into has more her two like him see time could no "
-    "make than first been its who now people my made over did down only way find use may water long little very "
-    "after words called just where most know get through back much before go good new write our used me man too "
-    "any day same right look think also around another came come work three must because does part even place "
-    "well such here take why things help put years different away again off went old number great tell men say "
-    "small every found still between name should home big give air line set own under read last never us left "
+    "the the the of of and and to to in in a a is it that was for on are as with his they at be this from I "
+    "I "
+    "have or by one had not but what all were when we there can an your which their said if do will each "
+    "about "
+    "how up out them then she many some so these would other into has more her two like him see time could "
+    "no "
+    "make than first been its who now people my made over did down only way find use may water long little "
+    "very "
+    "after words called just where most know get through back much before go good new write our used me man "
+    "too "
+    "any day same right look think also around another came come work three must because does part even "
+    "place "
+    "well such here take why things help put years different away again off went old number great tell men "
+    "say "
+    "small every found still between name should home big give air line set own under read last never us "
+    "left "
     "end along while might next sound below saw something thought both few those always show large often "
     "together asked house world going want school important until form food keep children feet land side "
     "without boy once animal life enough took four head above kind began almost live page got earth need far "
     "hand high year mother light country father let night picture being study second soon story since white "
-    "ever paper hard near sentence better best across during today however sure knew try told young sun thing "
+    "ever paper hard near sentence better best across during today however sure knew try told young sun "
+    "thing "
     "whole hear example heard several change answer room sea against top turned learn point city play toward "
     "five himself usually money seen morning government modern return journal major project object quality "
     "question require public university information international size prize final field flow fly effect "
-    "it's don't didn't I'm I've you're we'll that's company's It In If Is It In Italy India Island Indeed II III";
+    "it's don't didn't I'm I've you're we'll that's company's It In If Is It In Italy India Island Indeed II "
+    "III";
 
 constexpr const char* kPolish =
-    "i i i w w w z z na na się się nie nie do to że a o jak ale po co tak za od jest przez czy tylko jego już "
+    "i i i w w w z z na na się się nie nie do to że a o jak ale po co tak za od jest przez czy tylko jego "
+    "już "
     "może ich był była było będzie sobie jeszcze dla tym tego ze który która które których gdy pod przed nad "
     "bez przy też także również bardzo teraz kiedy gdzie więc więcej wszystko można trzeba być mieć zrobić "
     "powiedział chciał mógł miał wziąć iść znaleźć rok roku lat czas dzień życie człowiek ludzie praca pracy "
-    "sprawa państwo świat miejsce część sposób słowo ręka głowa woda ziemia miasto kraj szkoła dziecko ojciec "
+    "sprawa państwo świat miejsce część sposób słowo ręka głowa woda ziemia miasto kraj szkoła dziecko "
+    "ojciec "
     "matka prawo ustawa artykuł przepis wniosek decyzja spółka członek zgodnie według między ponieważ jeżeli "
-    "właśnie często później wcześniej dziś wśród około każdy żaden różny duży mały nowy pierwszy główny własny "
+    "właśnie często później wcześniej dziś wśród około każdy żaden różny duży mały nowy pierwszy główny "
+    "własny "
     "ważny możliwość wartość ilość działalność jakość całość środek ściana światło śnieg świadek źródło źle "
     "łódź więź gałąź przyjaźń woźny groźba żona żyć rząd urząd ciąg pieniądze miesiąc tysiąc sąd mąż są mają "
     "mogą będą swoją imię zwierzę język pięć pamięć następnie względu szczęście koniec końca słońce pań koń "
@@ -81,7 +94,8 @@ std::string Number(TRandom& random) {
 std::string PracticeWord(TRandom& random) {
     constexpr std::string_view kSigns = "--–—&&++/"_cp;
     constexpr std::string_view kStops = "....,,,,,,::;;!!?\?-";
-    constexpr std::string_view kPairs[] = {"()", "()", "()", "[]", "{}", "\"\"", "„”"_cp, "“”"_cp, "''", "‘’"_cp};
+    constexpr std::string_view kPairs[] = {"()",   "()",    "()",    "[]", "{}",
+                                           "\"\"", "„”"_cp, "“”"_cp, "''", "‘’"_cp};
 
     if (random.Chance(0.04)) return RandomString(kSigns, 1, 1, random);
     std::string word = random.Chance(0.13) ? Number(random) : Word(random);

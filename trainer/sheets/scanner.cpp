@@ -9,8 +9,8 @@
 
 namespace {
 
-/// Taps of a three-point blur, repeated, come close to a Gaussian and need no exponential function, whose last
-/// bit differs between C libraries.
+/// Taps of a three-point blur, repeated, come close to a Gaussian and need no exponential function, whose
+/// last bit differs between C libraries.
 void Blur(TGreyImage& image, double deviation) {
     const double variance = deviation * deviation;
     const auto passes = static_cast<int32_t>(std::ceil(variance / 0.5));

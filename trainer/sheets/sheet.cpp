@@ -111,7 +111,8 @@ private:
     /// One piece of type, which stands for two characters when it is a ligature.
     void SetSort(char32_t sort, const std::string& characters) {
         const double advance = type_.Advance(sort);
-        const double lastStart = characters.size() > 1 ? pen_ + advance - type_.Advance(characters.back()) : 0;
+        const double lastStart =
+            characters.size() > 1 ? pen_ + advance - type_.Advance(characters.back()) : 0;
         const auto first = static_cast<int16_t>(sheet_.glyphs_.size());
         for (const char character : characters) {
             TPrintedGlyph& glyph = sheet_.glyphs_.emplace_back();
@@ -124,7 +125,8 @@ private:
         const TGlyphImage image = type_.Cast(sort, pen_, baseline_ + random_.Around(-0.5, 0.5), random_);
         for (int32_t y = std::max(image.top, 0); y < std::min(image.top + image.height, page_.height); ++y) {
             const uint8_t* coverage = &image.coverage[(y - image.top) * image.width];
-            for (int32_t x = std::max(image.left, 0); x < std::min(image.left + image.width, page_.width); ++x) {
+            for (int32_t x = std::max(image.left, 0); x < std::min(image.left + image.width, page_.width);
+                 ++x) {
                 const float added = coverage[x - image.left] / 255.0f;
                 float& ink = page_.Row(y)[x];
                 if (added > ink) sheet_.owners_[y * page_.width + x] = x < lastStart ? first : last;
@@ -146,7 +148,7 @@ private:
 
 TSheet::TSheet(const TSheetStyle& style, TRandom& random) : style_(style) {
     image_ = Scan(TCompositor(*this, random).Compose(), style.wear, random);
-    components_ = std::make_unique<TCompactStream>(Image(), std::nullopt, nullptr);
+    components_ = std::make_unique<TCompactStream>(Image(), nullptr, nullptr);
     components_->Run();
     TracePieces();
 }
@@ -185,7 +187,8 @@ void TSheet::TracePieces() {
         std::ranges::stable_sort(piece.shares, std::greater(), &TPiece::TShare::ink);
         for (const auto [owner, ink] : piece.shares) {
             std::vector<int32_t>& pieces = glyphs_[owner].pieces;
-            pieces.insert(ink > mostInk[owner] ? pieces.begin() : pieces.end(), static_cast<int32_t>(pieces_.size()));
+            pieces.insert(ink > mostInk[owner] ? pieces.begin() : pieces.end(),
+                          static_cast<int32_t>(pieces_.size()));
             mostInk[owner] = std::max(mostInk[owner], ink);
         }
         pieces_.push_back(std::move(piece));

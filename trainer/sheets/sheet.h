@@ -1,5 +1,5 @@
-// A practice sheet: a few lines of text in one typeface, printed, worn, scanned and cut into components by the
-// library's own code, together with the truth about every component.
+// A practice sheet: a few lines of text in one typeface, printed, worn, scanned and cut into components by
+// the library's own code, together with the truth about every component.
 #pragma once
 
 #include <memory>

@@ -5,7 +5,8 @@
 #include "trainer/parallel.h"
 #include "trainer/sheets/sheet.h"
 
-/// Every base learns from sheets of its own, so that one trained after another meets that one's real mistakes.
+/// Every base learns from sheets of its own, so that one trained after another meets that one's real
+/// mistakes.
 enum class Series : uint64_t { Context = 1, Patterns, Corrector, Tree };
 
 /// The results of study(sheet, random) for the first `count` sheets of a series, which take turns in the font

@@ -48,8 +48,8 @@ double TTypeCase::Advance(char32_t character) const {
 
 double TTypeCase::Kerning(char32_t first, char32_t second) const {
     FT_Vector kerning{};
-    FT_Get_Kerning(face_, FT_Get_Char_Index(face_, first), FT_Get_Char_Index(face_, second), FT_KERNING_UNSCALED,
-                   &kerning);
+    FT_Get_Kerning(face_, FT_Get_Char_Index(face_, first), FT_Get_Char_Index(face_, second),
+                   FT_KERNING_UNSCALED, &kerning);
     return kerning.x * Scale() * cut_.stretch;
 }
 

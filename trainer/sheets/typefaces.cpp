@@ -41,7 +41,10 @@ constexpr TFamily kFamilies[] = {
     {Serif, 1, "fonts/truetype/paratype/PTF", {"55F.ttf", "75F.ttf", "56F.ttf", "76F.ttf"}},
     {Serif, 2, "fonts/opentype/linux-libertine/LinLibertine_", {"R.otf", "RB.otf", "RI.otf", "RBI.otf"}},
     {Serif, 2, "fonts/opentype/ebgaramond/EBGaramond", {"12-Regular.otf", "08-Regular.otf", "12-Italic.otf"}},
-    {Serif, 1, "fonts/truetype/adf/BaskervaldADFStd", {".otf", "-Bold.otf", "-Italic.otf", "-BoldItalic.otf"}},
+    {Serif,
+     1,
+     "fonts/truetype/adf/BaskervaldADFStd",
+     {".otf", "-Bold.otf", "-Italic.otf", "-BoldItalic.otf"}},
 
     {Sans, 5, "fonts/truetype/liberation2/LiberationSans-", kTrueType},
     {Sans, 4, TEX_GYRE "heros-", kOpenType},
