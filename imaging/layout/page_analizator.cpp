@@ -1,5 +1,6 @@
 #include "imaging/layout/page_analizator.h"
 
+#include "foundation/records/error_check.h"
 #include "imaging/layout/reading_order.h"
 
 namespace {
@@ -37,6 +38,11 @@ int32_t TPageAnalizator::Run() {
     }
     level.Report(kStepProgress[kSteps]);
     return steps_;
+}
+
+bool TPageAnalizator::Ok() {
+    return TPage1Analizator::Ok() && TPage2Analizator::Ok() && AreSound(lines, items, columns, cells) &&
+           AreSound(container_.textBoxes, container_.separators);
 }
 
 void TPageAnalizator::DoStep(LayoutStep step) {

@@ -26,6 +26,9 @@ public:
     /// cancel the container may hold some of the boxes, in no order.
     int32_t Run();
 
+    /// False when memory ran out during the run, so that text may lie outside every box.
+    bool Ok();
+
 private:
     bool SelectLineItems(int32_t lineKey);
     int32_t LineValue(const TLineDefHeader& line) override;

@@ -1,9 +1,11 @@
 #include "recognition/engine/line_headers.h"
 
+#include "imaging/layout/line_order.h"
+
 namespace {
 
-bool IsWithin(int32_t value, int32_t low, int32_t high) {
-    return value >= low && value <= high;
+TPageBox AsPageBox(const TPixelBox& box) {
+    return {box.x1, box.y1, box.x2, box.y2};
 }
 
 /// How far the neighbours of a glyph reach above and below it, in halves of its height, by its shape class.
@@ -12,25 +14,15 @@ constexpr struct { int32_t above, below; } kReach[kShapeClasses] = {{2, 1}, {2, 
 }  // namespace
 
 int32_t TLineHeaderList::Compare(int32_t index, const TLineHeader& a, const TLineHeader& b) const {
-    switch (index) {
-        case kReadingOrder:
-            return IsSideBySide(a.box, b.box) ? CompareKeys(a.box.MiddleX(), b.box.MiddleX())
-                                              : CompareKeys(a.box.MiddleY(), b.box.MiddleY());
-        case kByX1: return CompareKeys(a.box.x1, b.box.x1);
-        case kByX2: return CompareKeys(a.box.x2, b.box.x2);
-        case kByY1: return CompareKeys(a.box.y1, b.box.y1);
-        case kByY2: return CompareKeys(a.box.y2, b.box.y2);
-        default: return 0;
-    }
+    return CompareLines(index, AsPageBox(a.box), AsPageBox(b.box));
 }
 
 bool IsSameRow(const TPixelBox& a, const TPixelBox& b) {
-    return b.y1 < a.MiddleY() && a.MiddleY() < b.y2 &&
-           (IsWithin(a.y2, b.y1, b.y2) || IsWithin(b.y2, a.y1, a.y2));
+    return VerticalOverlap(AsPageBox(a), AsPageBox(b));
 }
 
 bool IsSideBySide(const TPixelBox& a, const TPixelBox& b) {
-    return IsSameRow(a, b) && !IsWithin(a.x2, b.x1, b.x2) && !IsWithin(b.x2, a.x1, a.x2);
+    return SameBand(AsPageBox(a), AsPageBox(b));
 }
 
 int32_t RightNeighbourLimit(const TLineHeaderList& lines, int32_t limit, const TLineHeader& line) {

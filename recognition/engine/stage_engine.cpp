@@ -1,5 +1,6 @@
 #include "recognition/engine/stage_engine.h"
 
+#include "foundation/records/error_check.h"
 #include "imaging/components/compact_streams.h"
 #include "recognition/engine/ocr_data_base.h"
 #include "recognition/nets/context_net.h"
@@ -130,11 +131,8 @@ std::vector<int32_t> TStageEngine::CharPositions(std::string_view text, const TF
 }
 
 bool TStageEngine::HasLostWork() const {
-    const ErrorWord errors[] = {lines_.Error(),     lineItems_.Error(),
-                                textItems_.Error(), charItems_.Error(),
-                                userLines_.Error(), bound_.fonts ? bound_.fonts->Error() : ErrorWord::None};
-    return lostWork_ || std::any_of(std::begin(errors), std::end(errors),
-                                    [](ErrorWord error) { return error != ErrorWord::None; });
+    return lostWork_ || !AreSound(lines_, lineItems_, textItems_, charItems_, userLines_) ||
+           (bound_.fonts && !AreSound(*bound_.fonts));
 }
 
 void TStageEngine::ClearSharedLists() {
