@@ -55,6 +55,7 @@ std::optional<int32_t> TText1OcrEngine::PairWinner(int32_t first, const TFontCou
     const int32_t second = first + 1;
     const int32_t lead = votes[first] - votes[second];
     if (std::abs(lead) > 1) return lead > 0 ? first : second;
-    if (voters < kMinVotersForCloseVote) return std::nullopt;
+    // A pair for which nobody voted has no close vote, and must not hold up the other.
+    if (voters < kMinVotersForCloseVote && votes[first] + votes[second] > 0) return std::nullopt;
     return hits_[first] >= hits_[second] ? first : second;
 }
