@@ -101,6 +101,8 @@ bool WriteImage(const TRKDib& image, TFileMapper& file) {
     TIFFSetField(tiff.Get(), TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
     TIFFSetField(tiff.Get(), TIFFTAG_BITSPERSAMPLE, 1);
     TIFFSetField(tiff.Get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    // Other programs refuse a file without it.
+    TIFFSetField(tiff.Get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
     Bytes row(image.Stride());
     for (int32_t y = 0; y < image.Height(); ++y) {
         CopyInverted(image.RowPtr(y), row.size(), row.data());

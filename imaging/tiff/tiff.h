@@ -8,5 +8,6 @@
 TCountedBlock DibToTiff(ByteView packedImage);
 
 /// The packed 1-bit image of a file's first picture, ready for TRKDib::AttachBlock. It fails unless the
-/// picture has one 1-bit sample a pixel and all its rows can be decoded.
+/// picture has one 1-bit sample a pixel and all its rows can be decoded. A set bit in the file is black,
+/// whatever its photometric tag says.
 TCountedBlock TiffToDib(ByteView tiff);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "foundation/gdi_handles.h"
+#include "tests/support/page_painter.h"
+
+namespace {
+
+/// What the drawing leaves on a canvas that was black.
+Art Drawn(int width, int height, const std::function<void(HDC)>& draw) {
+    const TOwnedDC dc(CreateCompatibleDC(nullptr));
+    const TOwnedBitmap bitmap(CreateBitmap(width, height, 1, 1, nullptr));
+    {
+        const TSelection selected(dc.Get(), bitmap.Get());
+        PatBlt(dc.Get(), 0, 0, width, height, BLACKNESS);
+        draw(dc.Get());
+    }
+    TRKDib canvas;
+    canvas.FromBitmap(bitmap.Get());
+    return ArtOf(canvas);
+}
+
+TEST(DibDrawing, DrawsBlackRunsAsLines) {
+    const TRKDib page = PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"});
+    const struct {
+        const char* what;
+        RECT destination, source;
+        Art expected;
+    } cases[] = {
+        {"whole; the last column is not reached",
+         {0, 0, 7, 3},
+         {},
+         {"##.#..#.", ".#....#.", "..####..", "#......."}},
+        {"enlarged part", {0, 0, 7, 3}, {1, 1, 4, 2}, {"##......", "##......", "..######", "..######"}},
+        {"reduced; thin runs survive", {0, 0, 3, 1}, {}, {"##..", ".##."}},
+        {"source reaches outside", {0, 0, 5, 3}, {-2, 2, 3, 5}, {"....#.", "..#...", "......", "......"}},
+    };
+    for (const auto& c : cases) {
+        const auto draw = [&](HDC dc) { page.Draw(dc, c.destination, c.source, true); };
+        EXPECT_EQ(Drawn(c.destination.right + 1, c.destination.bottom + 1, draw), c.expected) << c.what;
+    }
+    const auto drawBand = [&](HDC dc) { page.DrawClearRect(dc, {0, 0, 7, 3}, {}, true, {0, 1, 7, 2}); };
+    EXPECT_EQ(Drawn(8, 4, drawBand), (Art{"########", ".#....#.", "..####..", "########"}));
+}
+
+TEST(DibDrawing, CountsTheSourceRowsOfAColourImageFromTheTop) {
+    TRKDib image;
+    image.Create(3, 5, 8);
+    *image.PixelPtr(0, 0) = *image.PixelPtr(1, 1) = *image.PixelPtr(2, 2) = 1;
+    const auto draw = [&](HDC dc) { image.Draw(dc, {0, 0, 2, 1}, {0, 1, 2, 2}, false); };
+    EXPECT_EQ(Drawn(3, 2, draw), (Art{"#.#", "##."}));
+}
+
+TEST(DibDrawing, ScalesByTheInverseOfTheFactor) {
+    const int handlesBefore = gdiHandlesHeld;
+    TRKDib page = PageFromArt({"##....", "##....", "..##..", "..##.."});
+    const Art half = {"#..", ".#."};
+    for (const double factor : {2.0, 0.0, 1000.0}) {
+        page.Scale(factor);
+        EXPECT_EQ(ArtOf(page), half) << factor;
+    }
+    EXPECT_EQ(ColorOf(page.Palette()[1]), kWhiteColor);
+    EXPECT_EQ(gdiHandlesHeld, handlesBefore);
+}
+
+}  // namespace
