@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs.
 #
+#   ./run.sh                   recognises a sample page and prints its text
+#   ./run.sh ocr IMAGE...      prints the text of scanned pages; see ./run.sh ocr --help
 #   ./run.sh build [x64|x86]   only builds; without a name, both DLLs
 #   ./run.sh bench [WORD...]   runs the benchmarks whose names contain one of the words, or all
 set -euo pipefail
@@ -8,6 +10,12 @@ scripts=$(dirname "$0")/scripts
 source "$scripts/wine_session.sh"
 
 case ${1:-} in
+    "" | ocr)
+        "$scripts/build.sh" x64 pg_host
+        ensure_wine_prefix
+        unset DISPLAY
+        run_wine "$project_root/build/x64/bin/pg_host.exe" "$@"
+        ;;
     build)
         for preset in ${2:-x64 x86}; do "$scripts/build.sh" "$preset"; done
         ;;
@@ -19,7 +27,7 @@ case ${1:-} in
         run_wine "$project_root/build/x64/bin/pg_bench.exe" "${@:2}"
         ;;
     *)
-        sed -n 's/^# \?//;2,5p' "$0"
+        sed -n '2,/^[^#]/s/^# \?//p' "$0"
         exit 2
         ;;
 esac

@@ -1,0 +1,7 @@
+// A page to try the library on.
+#pragma once
+
+#include <string>
+
+/// A bilevel BMP file of some Polish and English text at 300 dpi; empty when it cannot be drawn.
+std::string SamplePageFile();
