@@ -3,7 +3,7 @@
 #include "foundation/code_page.h"
 #include "recognition/nets/punctuation_net.h"
 #include "tests/recognition/engine/stage_rig.h"
-#include "tests/recognition/tree/tiny_tree.h"
+#include "tests/support/tiny_tree.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "imaging/components/compact_objects.h"
-#include "tests/recognition/tree/tiny_tree.h"
+#include "tests/support/tiny_tree.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "recognition/tree/line_spector.h"
-#include "tests/recognition/tree/tiny_tree.h"
+#include "tests/support/tiny_tree.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/recognition/tree/tiny_tree.h"
 #include "tests/support/message_log.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/tiny_tree.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "recognition/tree/node_tests.h"
-#include "tests/recognition/tree/tiny_tree.h"
+#include "tests/support/tiny_tree.h"
 
 namespace {
 
