@@ -35,6 +35,8 @@ public:
 
     /// 0, or the first failure.
     virtual int32_t Error();
+    /// Whether that failure is memory refused by the system, and not merely a list that is full.
+    bool RanOutOfMemory();
 
     TDataSet<TSegment>& Runs() { return runs_; }
 

@@ -26,8 +26,9 @@ public:
     /// cancel the container may hold some of the boxes, in no order.
     int32_t Run();
 
-    /// False when memory ran out during the run, so that text may lie outside every box.
-    bool Ok();
+    /// Whether the system refused memory, so that text may be missing from the boxes. A list that is merely
+    /// full, as on a page of noise, drops its further records without this.
+    bool RanOutOfMemory();
 
 private:
     bool SelectLineItems(int32_t lineKey);

@@ -9,7 +9,8 @@ namespace {
 
 using TSides = std::array<int32_t, 4>;
 
-std::vector<TSides> Analyse(HGLOBAL image, TPageContainer&& page = {}) {
+std::vector<TSides> Analyse(HGLOBAL image) {
+    TPageContainer page;
     TPageAnalizator(image, page, TIdealPageContext(), nullptr).Run();
     std::vector<TSides> boxes;
     for (const TTextBox& box : page.textBoxes) boxes.push_back({box.left, box.top, box.right, box.bottom});
@@ -101,7 +102,7 @@ TEST(Layout, FindsNoTextWhereThereIsNone) {
     EXPECT_TRUE(Analyse(painter.Handle()).empty()) << "two blots that are no neighbours";
 }
 
-TEST(Layout, StopsAtAnyCancelAndSurvivesAnyFailedAllocation) {
+TEST(Layout, StopsAtAnyCancelAndOwnsUpToAnyFailedAllocation) {
     TPagePainter painter(800, 800);
     PaintLetters(painter, 96, 96, 30, 10);
     const TIdealPageContext context;
@@ -117,8 +118,11 @@ TEST(Layout, StopsAtAnyCancelAndSurvivesAnyFailedAllocation) {
     }
 
     for (int allocations = 0;; ++allocations) {
+        TPageContainer page;
         const TInjectedFault fault(FaultPoint::Allocation, allocations);
-        EXPECT_LE(Analyse(painter.Handle()).size(), 1u);
+        TPageAnalizator analysis(painter.Handle(), page, context, nullptr);
+        analysis.Run();
+        EXPECT_EQ(analysis.RanOutOfMemory(), fault.Happened()) << allocations;
         if (!fault.Happened()) break;
     }
 }
