@@ -2,6 +2,7 @@
 
 #include <dde.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
