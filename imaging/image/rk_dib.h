@@ -131,6 +131,8 @@ private:
     void CopyPixels(const TRKDib& source, int32_t x1, int32_t y1);
     /// Puts the 8 by 8 pixels from (x, y) on into their place in a white image of the turned size.
     void TurnTile(int32_t x, int32_t y, TRKDib& turned) const;
+    /// Black wins where pixels merge, as in StretchBlt, which takes far longer over a page.
+    void ReduceMono(int32_t width, int32_t height);
 
     RECT SourceOrWhole(const RECT& source) const;
     void DrawColor(HDC dc, const RECT& destination, const RECT& source) const;

@@ -102,8 +102,9 @@ void TRKDib::Scale(double factor) {
     const double scale = factor > 0 ? 1 / factor : 1;
     const double width = Width() * scale, height = Height() * scale;
     if (std::min(width, height) < 1 || !(std::max(width, height) <= kMaxImageSide)) return;
-    const TOwnedBitmap bitmap =
-        StretchedBitmap(*this, static_cast<int32_t>(width), static_cast<int32_t>(height));
+    const SIZE size = {static_cast<LONG>(width), static_cast<LONG>(height)};
+    if (IsMono() && scale <= 1) return ReduceMono(size.cx, size.cy);
+    const TOwnedBitmap bitmap = StretchedBitmap(*this, size.cx, size.cy);
     TRKDib scaled;
     if (bitmap && scaled.FromBitmap(bitmap.Get())) *this = std::move(scaled);
 }

@@ -31,13 +31,18 @@ uint64_t Transpose(uint64_t tile) {
     return tile;
 }
 
-/// One row in which a pixel is black if any pixel of that column is.
-Bytes OverlayRows(const TRKDib& image) {
+/// One row in which a pixel is black if it is in any of the rows from `first` up to `end`.
+Bytes OverlayRows(const TRKDib& image, int32_t first, int32_t end) {
     Bytes overlay(image.Stride(), kWhiteByte);
-    for (int32_t y = 0; y < image.Height(); ++y) {
+    for (int32_t y = first; y < end; ++y) {
         std::transform(overlay.begin(), overlay.end(), image.RowPtr(y), overlay.begin(), std::bit_and<>());
     }
     return overlay;
+}
+
+/// Where the middle of a pixel falls when a side is reduced; on a boundary, the earlier place.
+int32_t ReducedPlace(int32_t place, int32_t side, int32_t reducedSide) {
+    return static_cast<int32_t>(((2 * int64_t{place} + 1) * reducedSide - 1) / (2 * side));
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ void TRKDib::CutEmptyBorders() {
     if (!IsMono()) return;
     const int32_t width = Width(), height = Height();
     int32_t left = -1, right = -1;
-    ForEachBlackRun(OverlayRows(*this).data(), 0, width - 1, [&](int32_t first, int32_t last) {
+    ForEachBlackRun(OverlayRows(*this, 0, height).data(), 0, width - 1, [&](int32_t first, int32_t last) {
         if (left < 0) left = first / 8 * 8;
         right = last;
     });
@@ -129,4 +134,19 @@ void TRKDib::TurnTile(int32_t x, int32_t y, TRKDib& turned) const {
     for (int32_t i = 0; i < 8 && x + i < Width(); ++i) {
         turned.RowPtr(Width() - 1 - x - i)[y / 8] = static_cast<uint8_t>(tile >> (56 - 8 * i));
     }
+}
+
+void TRKDib::ReduceMono(int32_t width, int32_t height) {
+    TRKDib reduced;
+    if (!reduced.CreateWhite(width, height)) return;
+    std::vector<int32_t> columns(Width());
+    for (int32_t x = 0; x < Width(); ++x) columns[x] = ReducedPlace(x, Width(), width);
+    for (int32_t y = 0, end = 0; y < height; ++y) {
+        const int32_t first = end;
+        while (end < Height() && ReducedPlace(end, Height(), height) == y) ++end;
+        uint8_t* row = reduced.RowPtr(y);
+        ForEachBlackRun(OverlayRows(*this, first, end).data(), 0, Width() - 1,
+                        [&](int32_t x1, int32_t x2) { BlackenRun(row, columns[x1], columns[x2]); });
+    }
+    *this = std::move(reduced);
 }

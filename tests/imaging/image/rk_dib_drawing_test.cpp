@@ -58,8 +58,26 @@ TEST(DibDrawing, ScalesByTheInverseOfTheFactor) {
         page.Scale(factor);
         EXPECT_EQ(ArtOf(page), half) << factor;
     }
+    page.Scale(0.5);
+    EXPECT_EQ(ArtOf(page), (Art{"##....", "##....", "..##..", "..##.."}));
     EXPECT_EQ(ColorOf(page.Palette()[1]), kWhiteColor);
     EXPECT_EQ(gdiHandlesHeld, handlesBefore);
+}
+
+TEST(DibDrawing, ReducesA1BitImageAsStretchBltDoes) {
+    TPagePainter painter(203, 101);
+    for (int i = 0; i < 300; ++i) painter.Rect(i * 37 % 203, i * 11 % 101, 1 + i % 3, 1);
+    for (const double factor : {1.0, 1.3, 2.0, 2.5, 4.0}) {
+        TRKDib mono, colour;
+        mono.CopyFromHandle(painter.Handle());
+        colour.Create(203, 101, 8);
+        for (int y = 0; y < 101; ++y) {
+            for (int x = 0; x < 203; ++x) *colour.PixelPtr(x, y) = mono.GetPixel(x, y);
+        }
+        mono.Scale(factor);
+        colour.Scale(factor);
+        EXPECT_TRUE(ArtOf(mono) == ArtOf(colour)) << factor;
+    }
 }
 
 }  // namespace
