@@ -7,14 +7,13 @@
 
 #include <type_traits>
 
-#include "foundation/records/data_set.h"
 #include "foundation/records/quick_sort.h"
 
 template <class T>
-class TIndexedDataSet : public TDataSet<T>, public TQuickSort<T> {
+class TIndexedDataSet : public TQuickSort<T> {
 public:
     TIndexedDataSet(int32_t recordsPerBlock, int32_t highestIndex)
-        : TDataSet<T>(recordsPerBlock), highestIndex_(std::max(highestIndex, 0)) {}
+        : TQuickSort<T>(recordsPerBlock), highestIndex_(std::max(highestIndex, 0)) {}
 
     T* Add() override {
         this->SetIndexed(false);

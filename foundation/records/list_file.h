@@ -18,13 +18,13 @@ struct TFileHeader {
 #pragma pack(pop)
 static_assert(sizeof(TFileHeader) == 8);
 
-/// The file protocol, apart from how the records are held.
+/// The steps of loading and saving, apart from how the records move.
 template <PlainRecord T, class Header = TFileHeader>
-class TOpenSave {
+class TOpenSave : public TDataSet<T> {
 public:
     static constexpr size_t kMaxPathLength = 169;
 
-    virtual ~TOpenSave() = default;
+    using TDataSet<T>::TDataSet;
 
     /// Empty unless the list is bound to a file that it was read from or can be written to.
     const std::string& FileName() const { return fileName_; }
@@ -39,10 +39,10 @@ public:
     /// Reads over the records from the first on; Open empties the list first.
     void Load(const std::string& path) {
         fileName_.clear();
-        if (path.size() > kMaxPathLength) return Fail(ErrorWord::PathTooLong);
+        if (path.size() > kMaxPathLength) return this->SetError(ErrorWord::PathTooLong);
         TRK_File file = TRK_File::OpenToRead(path);
         if (!file) {
-            if (FileExists(path)) Fail(ErrorWord::ReadFailed);
+            if (FileExists(path)) this->SetError(ErrorWord::ReadFailed);
             return;
         }
         Header header;
@@ -63,11 +63,11 @@ public:
         for (int32_t index = 0; index < RecordCount() && file.Ok();) WriteChunk(file, index);
         if (file.Commit()) return;
         fileName_.clear();
-        Fail(ErrorWord::WriteFailed);
+        this->SetError(ErrorWord::WriteFailed);
     }
 
     void SaveAs(const std::string& path) {
-        if (path.size() > kMaxPathLength) return Fail(ErrorWord::PathTooLong);
+        if (path.size() > kMaxPathLength) return this->SetError(ErrorWord::PathTooLong);
         fileName_ = path;
         Save();
     }
@@ -86,16 +86,15 @@ protected:
     /// Each moves the records from `index` to the end of their block, and advances `index`.
     virtual bool ReadChunk(TRK_File& file, int32_t& index, int32_t total) = 0;
     virtual void WriteChunk(TFileReplacement& file, int32_t& index) = 0;
-    virtual void Fail(ErrorWord error) = 0;
 
 private:
     std::string fileName_;
 };
 
 template <PlainRecord T>
-class TAllocatedFile : public TDataSet<T>, public TOpenSave<T> {
+class TAllocatedFile : public TOpenSave<T> {
 public:
-    using TDataSet<T>::TDataSet;
+    using TOpenSave<T>::TOpenSave;
 
     /// No name, no records, no error.
     void Reset() override {
@@ -109,7 +108,7 @@ protected:
 
     bool CheckHeader(TRK_File& file, TFileHeader& header) override {
         const ErrorWord error = HeaderError(file, header);
-        if (error != ErrorWord::None) Fail(error);
+        if (error != ErrorWord::None) this->SetError(error);
         return error == ErrorWord::None;
     }
 
@@ -118,7 +117,7 @@ protected:
         if (!this->GrowTo(index + count - 1)) return false;
         if (!file.Read(Chunk(index, count))) {
             this->DropRecordsFrom(index);
-            Fail(ErrorWord::ReadFailed);
+            this->SetError(ErrorWord::ReadFailed);
             return false;
         }
         index += count;
@@ -130,8 +129,6 @@ protected:
         file.Write(Chunk(index, count));
         index += count;
     }
-
-    void Fail(ErrorWord error) override { this->SetError(error); }
 
 private:
     static ErrorWord HeaderError(TRK_File& file, TFileHeader& header) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "foundation/records/data_set.h"
+
 /// -1, 0 or 1: a building block for Compare.
 template <class Key>
 constexpr int32_t CompareKeys(Key a, Key b) {
@@ -15,9 +17,9 @@ constexpr int32_t CompareKeys(Key a, Key b) {
 }
 
 template <class T>
-class TQuickSort {
+class TQuickSort : public TDataSet<T> {
 public:
-    virtual ~TQuickSort() = default;
+    using TDataSet<T>::TDataSet;
 
     bool IsIndexed() const { return indexed_; }
 
