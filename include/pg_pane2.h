@@ -41,6 +41,16 @@ void WINAPI PG_MEM_COPY_PTR_TO_GH(HGLOBAL block, int32_t offset, int32_t count, 
 
 /* ---- Block compressor ---- */
 
+/* Compress the first `length` bytes of a block into a new one, and restore them. A coded block is a 16-byte
+ * header and a payload in one of the ZIP methods 0 to 6.
+ *
+ * The result is 0, with the outputs untouched, without a source or a length. Otherwise it is 1, and a failure
+ * (no memory, a source shorter than `length`, a damaged coded block) shows as 0 in both outputs.
+ * `release` other than 0 hands the source over to be freed; only a failed RK_Code leaves it with the host. */
+int32_t WINAPI RK_Code(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength, uint32_t release);
+int32_t WINAPI RK_Decode(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength,
+                         uint32_t release);
+
 /* ---- Deskew ---- */
 
 /* Straightens a packed 1-bit image in place, turning it about its top left corner. It finds slopes (rows per
@@ -191,6 +201,67 @@ void WINAPI pg_alt_SetHandle(uint32_t, uint32_t);
 void WINAPI pg_alt_GetHandle(uint32_t, uint32_t);
 
 /* ---- Transfer records and document files ---- */
+
+/* The blocks of a page. The library hands out the first four packed, and takes them packed or plain. */
+enum {
+    PG_BLOCK_PAGE = 0,        /* the page header and the recognised text */
+    PG_BLOCK_USERS = 1,       /* notes, form fields and pictures */
+    PG_BLOCK_PHOTOS = 2,      /* the pictures that recognition set aside */
+    PG_BLOCK_PIECES = 3,      /* the ink that recognition left over */
+    PG_BLOCK_SEARCH_TEXT = 4, /* as PG_GetAllSearchTexts gives it */
+    PG_BLOCK_IMAGE = 5,       /* the page image; the host may also put a plain packed bitmap here */
+    PG_BLOCK_HOST = 6,        /* the host's own; kept with the page and never looked into */
+    PG_BLOCK_COUNT = 7
+};
+
+enum { PG_PAGE_RECOGNISED = 1 };
+
+/* The transfer record: a whole page, outside any window. 60 bytes in the 32-bit build. */
+typedef struct PGT {
+    uint32_t flags;                 /* PG_PAGE_RECOGNISED, or 0 */
+    HGLOBAL blocks[PG_BLOCK_COUNT]; /* null for an absent block */
+    uint32_t sizes[PG_BLOCK_COUNT]; /* in bytes */
+} PGT;
+
+/* Both zero the record; FreePGT frees its blocks first. */
+void WINAPI SetToNULL_PGT(PGT* transfer);
+void WINAPI FreePGT(PGT* transfer);
+
+/* Fills the record with new blocks, which the host frees with FreePGT. After 0 it holds none. */
+int32_t WINAPI PG_GetTransfer(HWND window, PGT* transfer);
+
+/* Replaces the window's page by a copy of the record's. After 0, the answer to a damaged record, the window
+ * is as it was. */
+int32_t WINAPI PG_SetTransfer(HWND window, const PGT* transfer);
+
+/* What a document file holds about each of its pages. 844 bytes in the 32-bit build, and in every file.
+ *
+ * A page can be read only with the key that it was saved with. A protected page is also scrambled with that
+ * key. It is NOT encrypted: this keeps out a casual reader and nobody else. */
+typedef struct TPGFileHeader {
+    uint32_t version;      /* set on saving */
+    uint8_t hostData[768]; /* stored and returned unchanged */
+    uint32_t saveTime;     /* seconds since 1970; set on saving */
+    uint32_t isProtected;  /* other than 0: scramble the blocks with the key */
+    PGT transfer;
+    uint32_t key; /* 0 again after PG_SavePGToFile and after a successful load */
+} TPGFileHeader;
+
+/* Writes the page in `header->transfer`, in place of the file or, with `append`, as its last page. After a
+ * failure, or if the process dies meanwhile, the file has the pages it had. Only the first 101 pages of a
+ * file can be read back. */
+int32_t WINAPI PG_SavePGToFile(const char* path, TPGFileHeader* header, int32_t append);
+
+/* Reads page 0 to 100, with the key in `header`; any other index reads page 0. The host frees the blocks with
+ * FreePGT. After 0 (no such page, a wrong key, a damaged or newer file) `header` is as it was. */
+int32_t WINAPI PG_LoadPGFromFile(const char* path, TPGFileHeader* header, int32_t page);
+
+/* The same two for the page of a window. `header` may be null, which means key 0; its `transfer` is not used.
+ * A window with neither image nor text is not saved, and without `append` the file is then DELETED. After a
+ * failed load the window is as it was. */
+int32_t WINAPI PG_SaveCurrentToFile(HWND window, const char* path, const TPGFileHeader* header,
+                                    int32_t append);
+int32_t WINAPI PG_LoadCurrentFromFile(HWND window, const char* path, TPGFileHeader* header, int32_t page);
 
 /* ---- Printing ---- */
 

@@ -18,6 +18,7 @@
 
 struct TPageLook;
 struct TPrintSetup;
+struct TTransferView;
 
 class TPG_Window {
 public:
@@ -86,6 +87,16 @@ public:
     void MakeStraight();
     /// Shows the progress and lets the host act. Other than 0 when the work is to stop.
     int32_t ReportProgress(int32_t percent);
+
+    // ---- window_storage.cpp: transfer records and document files
+
+    /// After a failure the record holds no blocks.
+    bool GetTransfer(PGT& record) const;
+    /// False, with the window as it was, for a damaged record and when memory runs out.
+    bool SetTransfer(const TTransferView& transfer);
+    /// A page with neither image nor text is not saved, and unless it was to be appended the file is deleted.
+    bool SaveCurrentToFile(const std::string& path, TPGFileHeader header, bool append) const;
+    bool LoadCurrentFromFile(const std::string& path, TPGFileHeader& header, int32_t index);
 
     // ---- window_export.cpp
 

@@ -1,0 +1,28 @@
+// The coded block: a 16-byte header and a payload in one of the early ZIP methods. This is all that the rest
+// of the library needs of the compressor.
+#pragma once
+
+#include "foundation/counted_memory.h"
+
+/// Numbered as in the ZIP format. The reduce methods are only read.
+enum class Method : uint16_t { Stored, Shrunk, Reduced1, Reduced2, Reduced3, Reduced4, Imploded };
+
+#pragma pack(push, 1)
+struct TCodedHeader {
+    uint32_t payloadSize = 0;
+    uint32_t plainSize = 0;
+    /// The CRC-32 of the plain bytes.
+    uint32_t crc = 0;
+    Method method = Method::Stored;
+    /// The implode coder's, whichever method won; see implode_format.h.
+    uint16_t flags = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TCodedHeader) == 16);
+
+/// The smallest coded block that the methods give; none for no bytes and when memory runs out.
+TCountedBlock CodeBlock(ByteView plain) noexcept;
+
+/// The plain bytes of the coded block with which `coded` begins. None when the block is damaged in any way,
+/// and when memory runs out.
+TCountedBlock DecodeBlock(ByteView coded) noexcept;
