@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/lasting_cancel.h"
 #include "imaging/layout/page_analizator.h"
 #include "recognition/engine/main_engine.h"
 #include "recognition/engine/ocr_data_base.h"
@@ -31,20 +32,6 @@ int32_t UnitsOf(uint32_t area) {
 uint32_t AreaOf(const TPageBox& box) {
     return static_cast<uint32_t>(box.right - box.left + 1) * static_cast<uint32_t>(box.bottom - box.top + 1);
 }
-
-/// A step that is cancelled stops half done, so a later answer must not take the cancel back: the page would
-/// pass for recognised without that step's text.
-struct TLastingCancel {
-    TProgressCallback callback;
-    void* user;
-    bool cancelled = false;
-
-    static int32_t WINAPI Report(int32_t position, void* self) {
-        auto& host = *static_cast<TLastingCancel*>(self);
-        if (host.callback && host.callback(position, host.user) != 0) host.cancelled = true;
-        return host.cancelled;
-    }
-};
 
 }  // namespace
 

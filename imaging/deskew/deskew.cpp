@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/lasting_cancel.h"
 #include "imaging/deskew/bmp_backup.h"
 #include "imaging/deskew/bmp_rotator.h"
 #include "imaging/deskew/slope_scanner.h"
@@ -16,27 +17,14 @@ constexpr float kSteepestSlope = 0.1f;
 /// Where each phase ends, in tenths of the progress range.
 constexpr int32_t kFilterEnd = 2, kGridEnd = 5, kSearchEnd = 8, kRotationEnd = 10;
 
-/// A cascade knows only the host's latest answer. This makes the first cancel final.
-struct TCancelLatch {
-    TProgressCallback callback;
-    void* user;
-    bool cancelled = false;
-
-    static int32_t WINAPI Report(int32_t position, void* self) {
-        TCancelLatch& latch = *static_cast<TCancelLatch*>(self);
-        if (latch.callback && !latch.cancelled) latch.cancelled = latch.callback(position, latch.user) != 0;
-        return latch.cancelled;
-    }
-};
-
 }  // namespace
 
 void Deskew(HGLOBAL page, float minimumSlope, TProgressCallback callback, void* user, int32_t range) {
     const TBMPBackUp backup(page);
     if (!backup.IsMono() || backup.Error() != ErrorWord::None) return;
 
-    TCancelLatch latch{callback, user};
-    TCascadeProgres progress(TCancelLatch::Report, &latch);
+    TLastingCancel host{callback, user};
+    TCascadeProgres progress(TLastingCancel::Report, &host);
     TProgressLevel level(&progress, range);
     const auto tenths = [range](int32_t count) { return static_cast<int32_t>(int64_t{range} * count / 10); };
 
