@@ -13,8 +13,7 @@ BENCH(EngineOnFullPage) {
 
     std::string text;
     for (int line = 0; line < 46; ++line)
-        text += "one phone, no echo. chop ho_ep upon each ounce, hop on. none once punch pouch\n";
-    std::erase(text, 'a');
+        text += "one phone, no echo. chop ho_ep upon one ounce, hop on. none once punch pouch\n";
 
     TRKDib image;
     TOCRContainer page;

@@ -87,7 +87,8 @@ typedef struct TCascadeProgres TCascadeProgres;
  * `result`. What was recognised in a known font is erased from the image. Progress runs from 0 to 100; the
  * callback may be null.
  * 0: no result or data path, no text on the page, a damaged trained file, no memory, or cancelled. `result`
- * then keeps the text boxes that were finished. A trained file that is missing counts as empty. */
+ * may then hold some lines without their fonts, and is best emptied. A trained file that is missing counts as
+ * empty. */
 int32_t WINAPI MainRecognitionProcess(TRecognitionParams params, HGLOBAL image, const char* dataPath,
                                       TOCRContainer* result, TProgressCallback callback, void* user);
 
