@@ -1,0 +1,61 @@
+// A recognition with all that the viewer does round it, and repainting its result.
+#include <cstdio>
+
+#include "bench/bench.h"
+#include "docpane/window/pane_class.h"
+#include "tests/support/page_painter.h"
+#include "tests/support/test_pane.h"
+
+namespace {
+
+constexpr int kWindowSide = 1000;
+
+/// The trained files lie beside the program. A relative path to them has no dot.
+void UseTrainedFiles(HWND window) {
+    char program[MAX_PATH];
+    const std::string path(program, GetModuleFileNameA(nullptr, program, MAX_PATH));
+    SetCurrentDirectoryA(path.substr(0, path.rfind('\\')).c_str());
+    PG_SetDataPath(window, "data\\ocr");
+}
+
+double RecognitionTime(const TTestPane& window, const TRKDib& scan, bool straighten) {
+    TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
+    options.straighten = straighten;
+    UseTrainedFiles(window);
+    return Milliseconds(
+        [&] {
+            if (!PG_RecogniteAll(window, nullptr, &options, nullptr))
+                std::puts("the page was not recognised");
+        },
+        5, [&] { window.Load(scan); });
+}
+
+double RepaintTime(HWND window) {
+    return Milliseconds(
+        [&] { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); });
+}
+
+}  // namespace
+
+BENCH(Recognition) {
+    const TTestPane window;
+    const TRKDib scan = SamplePage().image;
+    Figure("PG_RecogniteAll, A4 at 300 dpi", RecognitionTime(window, scan, false), "ms", AtMost(170));
+    Figure("  characters read", static_cast<double>(window.Text().size()), "");
+    Figure("  peak memory of the process", PeakMegabytes(), "MB", AtMost(48));
+    Figure("  with straightening, turned by 2 degrees", RecognitionTime(window, TurnedPage(scan, 2), true),
+           "ms");
+}
+
+BENCH(Repaint) {
+    const TTestPane window(kWindowSide, kWindowSide);
+    const TRKDib scan = SamplePage().image;
+    window.Load(scan);
+    Figure("repaint of 1000 pixels: the scan", RepaintTime(window), "ms", AtMost(100));
+    RecognitionTime(window, scan, false);
+    Figure("repaint of 1000 pixels: the recognised page", RepaintTime(window), "ms", AtMost(100));
+    TPG_Window& pane = *PaneOf(window);
+    pane.Page().image.Release();
+    pane.FitFullPage();
+    Figure("repaint of 1000 pixels: its text alone", RepaintTime(window), "ms", AtMost(100));
+}

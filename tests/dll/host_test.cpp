@@ -1,0 +1,51 @@
+// The sample host's command line, run as a program of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "foundation/code_page.h"
+#include "tests/support/page_painter.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct Host : testing::Test {
+    /// Runs in the temporary folder, and returns the exit code.
+    int Run(const std::string& arguments) const {
+        char self[MAX_PATH];
+        const std::string program(self, GetModuleFileNameA(nullptr, self, MAX_PATH));
+        const std::string host = program.substr(0, program.rfind('\\')) + "\\pg_host.exe";
+        return std::system(
+            ("cd /d \"" + folder.Path() + "\" && \"" + host + "\" " + arguments + " >stdout 2>stderr")
+                .c_str());
+    }
+
+    std::string Read(const std::string& name) const { return std::string(TextOfBytes(folder.Read(name))); }
+
+    const TTempFolder folder;
+};
+
+TEST_F(Host, ReadsItsOwnSamplePage) {
+    EXPECT_EQ(Run(""), 0) << Read("stderr");
+    EXPECT_NE(Read("stdout").find("Strona przykładowa\n"), std::string::npos) << Read("stdout");
+}
+
+TEST_F(Host, NamesEachBadFileAndReadsTheOthers) {
+    TPagePainter painter(1600, 500);
+    painter.Page().SaveBmp(folder.Path("blank.bmp"));
+    painter.Column(100, 100, 1400, "Ona ma dom nad morzem, a on ma mały sad."_cp);
+    painter.Page().SaveBmp(folder.Path("good.bmp"));
+    folder.Write("empty.bmp", {});
+
+    EXPECT_EQ(Run("ocr --out . missing.tif empty.bmp blank.bmp good.bmp"), 1);
+    EXPECT_NE(Read("good.txt").find("ma mały sad"), std::string::npos) << Read("good.txt");
+    const std::string errors = Read("stderr");
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 3) << errors;
+    EXPECT_NE(errors.find("blank.bmp: no text found"), std::string::npos) << errors;
+
+    EXPECT_EQ(Run("ocr --rtf --out . good.bmp"), 0);
+    EXPECT_TRUE(Read("good.rtf").starts_with("{\\rtf1"));
+    EXPECT_EQ(Run("ocr --dpi x good.bmp"), 2);
+}
+
+}  // namespace

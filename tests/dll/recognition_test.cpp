@@ -1,0 +1,151 @@
+// From a loaded page to its text, and what the host may do on the way.
+#include <gtest/gtest.h>
+
+#include "tests/support/canvas.h"
+#include "tests/support/test_pane.h"
+#include "tests/support/tiny_base.h"
+
+namespace {
+
+constexpr const char* kLines = "one phone\nhop on";
+constexpr const char* kLetters = "onephonehopon";
+
+/// The same page with 8 bits a pixel and a resolution of its own.
+TRKDib InGrey(const TRKDib& page) {
+    TRKDib grey;
+    grey.Create(page.Width(), page.Height(), 8);
+    for (int y = 0; y < page.Height(); ++y) {
+        for (int x = 0; x < page.Width(); ++x) *grey.PixelPtr(x, y) = page.GetPixel(x, y);
+    }
+    return grey;
+}
+
+struct Recognition : testing::Test {
+    Recognition() {
+        SaveTinyBase(folder.Path("ocr"));
+        Prepare(pane);
+    }
+
+    void Prepare(const TTestPane& window) const {
+        PG_SetDataPath(window, folder.Path("ocr").c_str());
+        window.Load(scan);
+    }
+
+    int32_t Recognise(HWND status = nullptr) { return PG_RecogniteAll(pane, status, &options, &cancel); }
+
+    const TTempFolder folder;
+    TRKDib scan = TinyPage(kLines);
+    const TTestPane pane;
+    TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
+    uint32_t cancel = 7;
+};
+
+TEST_F(Recognition, GivesTheTextAndKeepsASmallerImage) {
+    ASSERT_EQ(Recognise(), 1);
+    EXPECT_EQ(pane.Text(), kLetters);
+    EXPECT_EQ(pane.Header().resolutionFactor, 2500);
+    EXPECT_EQ(pane.Header().backgroundColour, 0xFFFFFFu);
+    EXPECT_NEAR(pane.Image().Width(), scan.Width() * 0.4, 1);
+    EXPECT_GT(CountBlack(pane.Image()), CountBlack(scan) / 7) << "the letters are still on it";
+
+    TExportParams params = {1, 0, 0, 0, PG_EXPORT_TEXT_FILE, {}};
+    SetField(params.name, folder.Path("page.txt"));
+    ASSERT_EQ(ExportPG(pane, nullptr, &params), 1);
+    EXPECT_NE(TextOfBytes(folder.Read("page.txt")).find("phone\r\n"), std::string_view::npos);
+    SetField(params.name, folder.Path("no\\folder.txt"));
+    EXPECT_EQ(ExportPG(pane, nullptr, &params), 0);
+    params.target = PG_EXPORT_RTF_FILE;
+    EXPECT_EQ(SetSelectionExport(pane, nullptr, &params), PG_EXPORT_RTF_FILE);
+
+    PG_SetDataPath(pane, "");
+    EXPECT_EQ(Recognise(), 1) << "it is not done twice";
+}
+
+TEST_F(Recognition, DerivesTheReductionFromTheResolution) {
+    const struct {
+        LONG pixelsPerMetre;
+        uint16_t working, dpi, reduction;
+    } cases[] = {
+        {0, 200, 400, 2}, {11811, 200, 299, 1}, {12205, 200, 310, 2}, {3937, 400, 99, 1}, {0, 0, 400, 2}};
+    for (const auto& c : cases) {
+        scan.InfoHeader()->biXPelsPerMeter = scan.InfoHeader()->biYPelsPerMeter = c.pixelsPerMetre;
+        options.workingResolution = c.working;
+        pane.Load(scan);
+        ASSERT_EQ(Recognise(), 1);
+        EXPECT_EQ(pane.Header().yResolution, c.dpi);
+        EXPECT_EQ(pane.Header().xReduction, c.reduction) << c.dpi;
+    }
+}
+
+TEST_F(Recognition, ShowsThePageAsItWasGiven) {
+    options.resolutionFactor = 0;
+    options.thickenThreshold = 8;
+    ASSERT_EQ(Recognise(), 1);
+    EXPECT_EQ(ArtOf(pane.Image()), ArtOf(scan)) << "not thickened";
+    EXPECT_EQ(pane.Header().resolutionFactor, 1000);
+
+    pane.Load(scan);
+    PG_InversBMP(pane);
+    const Art negative = ArtOf(pane.Image());
+    ASSERT_EQ(Recognise(), 1);
+    EXPECT_EQ(pane.Text(), kLetters);
+    EXPECT_EQ(ArtOf(pane.Image()), negative);
+}
+
+TEST_F(Recognition, ShowsAPalettePageByItsText) {
+    const TTestPane shown(500, 300);
+    PG_SetDataPath(shown, folder.Path("ocr").c_str());
+    shown.Load(InGrey(scan));
+    ASSERT_EQ(PG_RecogniteAll(shown, nullptr, &options, nullptr), 1);
+    EXPECT_EQ(shown.Text(), kLetters);
+    EXPECT_TRUE(shown.Image().IsEmpty());
+    const TCanvas screen = TCanvas::Of(shown);
+    EXPECT_GT(screen.Count(0, {30, 30, 470, 270}), 500);
+    EXPECT_GT(screen.Count(0xFFFFFF), 500 * 300 * 3 / 4);
+}
+
+TEST_F(Recognition, ThatIsCancelledChangesNothing) {
+    TTestStatus status;
+    status.WhenPumped([&] { cancel = 1; });
+    EXPECT_EQ(Recognise(status), 0);
+    EXPECT_EQ(ArtOf(pane.Image()), ArtOf(scan));
+    EXPECT_EQ(pane.Text(), "");
+    EXPECT_EQ(pane.Header().resolutionFactor, 1000);
+    EXPECT_EQ(Recognise(status), 1);
+}
+
+TEST_F(Recognition, GivesWayToAPageThatIsLoadedMeanwhile) {
+    const TRKDib other = TinyPage("open");
+    TTestStatus status;
+    status.WhenPumped([&] { pane.Load(other); });
+    EXPECT_EQ(Recognise(status), 0);
+    EXPECT_EQ(ArtOf(pane.Image()), ArtOf(other));
+    ASSERT_EQ(Recognise(status), 1);
+    EXPECT_EQ(pane.Text(), "open");
+}
+
+TEST_F(Recognition, IsCancelledWithItsWindow) {
+    TTestStatus status;
+    std::optional<TTestPane> successor;
+    status.WhenPumped([&] {
+        DestroyWindow(pane);
+        Prepare(successor.emplace());
+    });
+    EXPECT_EQ(Recognise(status), 0);
+    EXPECT_EQ(successor->Text(), "");
+}
+
+TEST_F(Recognition, CanNestOnlyInAnotherWindow) {
+    const TTestPane other;
+    Prepare(other);
+    TTestStatus status;
+    status.WhenPumped([&] {
+        EXPECT_EQ(PG_RecogniteAll(pane, status, &options, nullptr), 0);
+        EXPECT_EQ(PG_RecogniteAll(other, status, &options, nullptr), 1);
+    });
+    EXPECT_EQ(Recognise(status), 1);
+    EXPECT_EQ(pane.Text(), kLetters);
+    EXPECT_EQ(other.Text(), kLetters);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Builds pages by hand for the viewer's tests.
+#pragma once
+
+#include <array>
+
+#include "docpane/storage/page_content.h"
+
+/// Left, top, right, bottom, in a form that can be compared and printed.
+using Edges = std::array<int32_t, 4>;
+
+inline Edges EdgesOf(const RECT& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+/// A line in a font of its own, which is half as wide as it is high; a character every `pitch` units.
+inline void AddLine(TPageContent& content, std::string_view text, POINT at, int32_t height, int32_t pitch,
+                    const char* face = "Liberation Sans") {
+    TOCRContainer& page = content.container.Page();
+    LOGFONTA font = {};
+    font.lfHeight = height;
+    font.lfWidth = height / 2;
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    SetField(font.lfFaceName, face);
+    const int32_t first = page.text.Count();
+    page.lines.Append({first, first + static_cast<int32_t>(text.size()) - 1, page.fonts.Count(), at.x, at.y});
+    page.fonts.Append(font);
+    for (const char code : text) {
+        const auto x = static_cast<int16_t>(at.x + (page.text.Count() - first) * pitch);
+        page.text.Append({static_cast<uint8_t>(code), x, x, static_cast<int16_t>(x + pitch)});
+    }
+    content.container.MarkFilled();
+}
+
+inline TPG_UserComponent& AddNote(TPG_WndUserInfo& users, const RECT& box, std::string_view text) {
+    TPG_UserComponent& note = users.Add();
+    note.SetBox(box);
+    note.field.text = text;
+    return note;
+}
+
+inline Bytes PiecesBlock(const std::vector<TPicturePiece>& entries, const Bytes& masks) {
+    TByteWriter out;
+    out.Write(static_cast<uint32_t>(masks.size()));
+    out.Write(static_cast<uint32_t>(entries.size()));
+    out.Put(masks);
+    out.Array(entries);
+    return out.Release();
+}
+
+/// The block with the 32-bit word at `offset` replaced.
+inline Bytes Patched(Bytes block, size_t offset, uint32_t word) {
+    MemCopy(block.data() + offset, &word, sizeof word);
+    return block;
+}

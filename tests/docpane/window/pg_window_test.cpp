@@ -1,0 +1,172 @@
+// What only the window's own object shows: its view, its components, and its ways when things fail.
+#include <gtest/gtest.h>
+
+#include "docpane/window/pane_class.h"
+#include "foundation/gdi_handles.h"
+#include "tests/docpane/page_fixture.h"
+#include "tests/support/canvas.h"
+#include "tests/support/injected_fault.h"
+#include "tests/support/message_log.h"
+#include "tests/support/test_pane.h"
+#include "tests/support/tiny_base.h"
+
+namespace {
+
+int ScrollRange(HWND window, int bar) {
+    int least = 0, most = 0;
+    GetScrollRange(window, bar, &least, &most);
+    return most;
+}
+
+TEST(Scrolling, MovesTheCentreOverTheWholePage) {
+    const TTestPane window(300, 300);
+    TPG_Window& pane = *PaneOf(window);
+    window.Load(TPagePainter(200, 400).Page());
+    PG_SetDibRes(window, 160);
+    EXPECT_EQ(ScrollRange(window, SB_VERT), 0);
+    SendMessageA(window, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(pane.Map().Centre().y, 500) << "there is nothing to scroll";
+
+    pane.SetFixedZoom(4096);
+    EXPECT_EQ(ScrollRange(window, SB_HORZ), 500);
+    const std::pair<WPARAM, int> steps[] = {
+        {SB_LINEDOWN, 550}, {SB_PAGEDOWN, 800}, {SB_PAGEDOWN, 999}, {SB_ENDSCROLL, 999},
+        {SB_PAGEUP, 749},   {SB_TOP, 0},        {SB_LINEUP, 0},     {MAKEWPARAM(SB_THUMBTRACK, 123), 123},
+        {SB_BOTTOM, 999},
+    };
+    for (const auto& [request, centre] : steps) {
+        SendMessageA(window, WM_VSCROLL, request, 0);
+        EXPECT_EQ(pane.Map().Centre().y, centre);
+        EXPECT_EQ(GetScrollPos(window, SB_VERT), centre);
+        EXPECT_EQ(pane.Map().Centre().x, 250);
+    }
+    PG_SetFullPage(window);
+    EXPECT_EQ(ScrollRange(window, SB_VERT), 0);
+}
+
+TEST(WindowPrinting, TakesTheWholePageWhereverTheViewIs) {
+    const TTestPane window(300, 300);
+    window.Load(TinyPage("one"));
+    const auto print = [&] {
+        TCanvas sheet(1600, 1200);
+        PG_PrintPage(window, sheet.DC(), 1, 1, 0, 0, 0, nullptr);
+        return sheet;
+    };
+    const TCanvas whole = print();
+    EXPECT_GT(whole.Count(0), 0);
+    PaneOf(window)->SetFixedZoom(4096);
+    PaneOf(window)->Scroll(SB_VERT, SB_BOTTOM);
+    EXPECT_TRUE(print() == whole);
+    EXPECT_EQ(PaneOf(window)->Map().Zoom(), 0.25f);
+}
+
+TEST(ProgressBar, FillsTheShareOfItsStage) {
+    const TTestStatus window;
+    TStatusBar bar;
+    bar.SetWindow(window);
+    StartStages();
+    for (const int filled : {20, 190, 350, 380, 380}) {
+        bar.DrawProgressBar(50);
+        const TCanvas canvas = TCanvas::Of(window);
+        EXPECT_NEAR(canvas.Count(GetSysColor(COLOR_WINDOWTEXT), {0, 0, 400, 1}), filled, 1);
+        NextStage();
+    }
+}
+
+TEST(SearchText, HasTheComponentsBetweenTheTextAndItsIndices) {
+    const TTestPane window;
+    TPG_Window& pane = *PaneOf(window);
+    const auto block = [&] { return std::string(TextOfBytes(pane.GetAllSearchTexts(nullptr).Span())); };
+    EXPECT_EQ(block(), "");
+    AddNote(pane.Page().users, {}, "x y");
+    EXPECT_EQ(block(), std::string("\0\0\0\0xy", 6));
+    AddLine(pane.Page(), "ab", {0, 0}, 40, 20);
+    EXPECT_EQ(block(), std::string("\2\0\0\0abxy\0\0\1\0", 12));
+}
+
+TEST(ImageFiles, SurviveAFailedWrite) {
+    const TTempFolder folder;
+    const TTestPane window;
+    window.Load(TinyPage("one"));
+    const TCountedBlock block(100);
+    const std::string path = folder.Write("old", BytesOfText("old"));
+    const std::function<bool()> writes[] = {
+        [&] { return PG_WriteDibToFile(window, path.c_str()); },
+        [&] { return PG_WriteDibToFile_Tiff(window, path.c_str()); },
+        [&] { return PG_SaveMemToFile(block.Handle(), 100, path.c_str()) == 0; },
+    };
+    for (const auto& write : writes) {
+        const TInjectedFault fault(FaultPoint::Write);
+        EXPECT_FALSE(write());
+        EXPECT_EQ(TextOfBytes(folder.Read("old")), "old");
+    }
+}
+
+struct AnnotatedScan : testing::Test {
+    AnnotatedScan() {
+        SaveTinyBase(folder.Path("ocr"));
+        LoadAndAnnotate();
+    }
+
+    void LoadAndAnnotate() {
+        window.Load(scan);
+        AddNote(page.users, {}, "note");
+        page.hostBlock.Set(BytesOfText("host"));
+    }
+
+    bool IsUntouched() const {
+        return std::ranges::equal(page.image.Packed(), scan.Packed()) && page.users.Count() == 1 &&
+               !page.hostBlock.IsEmpty() && page.container.Page().text.Count() == 0 && !page.recognised;
+    }
+
+    const TTempFolder folder;
+    const TRKDib scan = TinyPage("one phone");
+    const TTestPane window;
+    TPageContent& page = PaneOf(window)->Page();
+    const TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
+    TMessageLog log;
+};
+
+TEST_F(AnnotatedScan, IsKeptWhenTheDataPathIsMissingOrTooLong) {
+    PG_SetDataPath(window, std::string(256, 'x').c_str());
+    EXPECT_EQ(PG_RecogniteAll(window, nullptr, &options, nullptr), 0);
+    EXPECT_EQ(log.Take(), TMessageLog::Messages{": Incorect data path"});
+    EXPECT_TRUE(IsUntouched());
+}
+
+TEST_F(AnnotatedScan, IsKeptOrWhollyRecognisedWhicheverAllocationFails) {
+    PG_SetDataPath(window, folder.Path("ocr").c_str());
+    for (int successes = 0;; ++successes) {
+        bool recognised, faulted;
+        {
+            const TInjectedFault fault(FaultPoint::Allocation, successes);
+            recognised = PG_RecogniteAll(window, nullptr, &options, nullptr);
+            faulted = fault.Happened();
+        }
+        ASSERT_TRUE(recognised || (faulted && IsUntouched())) << successes;
+        if (!recognised) continue;
+        EXPECT_EQ(TextOfBytes(page.searchText.View()).find("onephone"), 4u) << successes;
+        EXPECT_NEAR(page.Extent().cx, scan.Width(), 3) << successes;
+        EXPECT_TRUE(page.users.IsEmpty() && page.hostBlock.IsEmpty());
+        if (!faulted) break;
+        LoadAndAnnotate();
+    }
+}
+
+TEST_F(AnnotatedScan, LeavesNothingBehindItsWindow) {
+    const auto before = std::pair(CountedBytes(), gdiHandlesHeld);
+    std::weak_ptr<TPG_Window> object;
+    {
+        const TTestPane shown(300, 300);
+        const TTestStatus status;
+        object = PaneOf(shown);
+        shown.Load(scan);
+        PG_SetDataPath(shown, folder.Path("ocr").c_str());
+        ASSERT_EQ(PG_RecogniteAll(shown, status, &options, nullptr), 1);
+        UpdateWindow(shown);
+    }
+    EXPECT_TRUE(object.expired());
+    EXPECT_EQ(std::pair(CountedBytes(), gdiHandlesHeld), before);
+}
+
+}  // namespace
