@@ -6,15 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/gdi_handles.h"
+#include "foundation/text_font.h"
 
 struct TOCRContainer;
 
 /// A font that exists, and is selected into a context, for a scope.
 class TFontInUse {
 public:
-    TFontInUse(HDC dc, const LOGFONTA& font)
-        : font_(CreateFontIndirectA(&font)), selection_(dc, font_.Get()) {}
+    TFontInUse(HDC dc, const LOGFONTA& font) : font_(CreateTextFont(font)), selection_(dc, font_.Get()) {}
 
 private:
     TOwnedFont font_;

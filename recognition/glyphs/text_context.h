@@ -3,12 +3,12 @@
 
 #include <string_view>
 
-#include "foundation/gdi_handles.h"
+#include "foundation/text_font.h"
 
 class TRKFont {
 public:
     TRKFont() = default;
-    explicit TRKFont(const LOGFONTA& font) : font_(CreateFontIndirectA(&font)) {}
+    explicit TRKFont(const LOGFONTA& font) : font_(CreateTextFont(font)) {}
 
     HFONT Get() const { return font_.Get(); }
 

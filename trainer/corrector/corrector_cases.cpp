@@ -26,6 +26,11 @@ constexpr double kStrayFontShare = 0.1, kUnsettledShare = 0.05;
 /// Letters are so many more than all else that line building sees that a part of them is enough.
 constexpr double kLineStartShare = 0.08;
 
+constexpr double kDebrisShare = 0.3;
+
+/// Where I and l look alike their frequency decides, and the practice text is rich in capitals.
+constexpr double kCapitalIShare = 0.3;
+
 class TCaseFinder {
 public:
     TCaseFinder(const TSheet& sheet, const TCompactAssocDataBase& patterns,
@@ -52,11 +57,11 @@ private:
         return truth.role == PieceRole::Letter || (piece.object->bottom > low && piece.object->top < high);
     }
 
-    /// Whether the search for marks would still find it. Most accents are gone with their letters by then.
+    /// Whether the search for marks would still find it. Debris is thinned out: most accents are gone with
+    /// their letters by then, and real pages are seldom as worn as the practice sheets.
     bool IsLeftOver(const TPiece& piece, const TPieceTruth& truth) {
         if (piece.object->pixelCount <= 6 || truth.role == PieceRole::Letter) return false;
-        if (truth.role != PieceRole::Accessory || IsPunctuation(truth.glyph->character)) return true;
-        return random_.Chance(0.3);
+        return (truth.glyph && IsPunctuation(truth.glyph->character)) || random_.Chance(kDebrisShare);
     }
 
     void AskAtLineStart(const TPiece& piece, const TPieceTruth& truth) {
@@ -86,6 +91,7 @@ private:
 
         if (truth.role != PieceRole::Letter) return Add(entry, piece, kRejectCharacter);
         const char right = truth.glyph->character;
+        if (right == 'I' && entry.character == 'l' && !random_.Chance(kCapitalIShare)) return;
         // A later stage settles case by size, which it cannot do for a character that was corrected.
         const bool otherCase = IsSizeOnlyCaseChar(right) && ToLower(right) == ToLower(entry.character) &&
                                ToLower(right) != 'i' && ToLower(right) != 'l';
@@ -127,6 +133,12 @@ private:
 
 bool TEntry::IsForMarks() const {
     return std::ranges::count(kTriedMarks, character, &std::pair<uint32_t, char>::second) != 0;
+}
+
+const TLattice& TEntry::Lattice() const {
+    if (!IsForMarks()) return TLattice::ForLetters();
+    return character == '.' || character == '-' ? TLattice::ForDotsAndDashes()
+                                                : TLattice::ForCommasAndQuotes();
 }
 
 std::vector<TEntryCase> FindCases(const TSheet& sheet, const TCompactAssocDataBase& patterns,

@@ -17,7 +17,7 @@ struct TEntry {
     auto operator<=>(const TEntry&) const = default;
 
     bool IsForMarks() const;
-    const TLattice& Lattice() const { return IsForMarks() ? TLattice::ForMarks() : TLattice::ForLetters(); }
+    const TLattice& Lattice() const;
 };
 
 struct TEntryCase {

@@ -20,12 +20,16 @@ using TRects = std::map<char, TestRect>;
 
 TRects RectsFor(std::span<const TCase* const> cases) {
     std::map<char, std::vector<TFrameBox>> boxes;
+    std::map<char, size_t> counts;
     for (const TCase* each : cases) {
+        ++counts[each->answer];
         if (each->accessories != TFrameBox{}) boxes[each->answer].push_back(each->accessories);
     }
     TRects rects;
     for (auto& entry : boxes) {
         std::vector<TFrameBox>& seen = entry.second;
+        // A comma that now and then breaks in two is no reason to sweep round every comma.
+        if (seen.size() < counts[entry.first] / 3) continue;
         const auto edge = [&](int16_t TFrameBox::*side, int32_t outward) {
             std::ranges::sort(seen, std::greater(),
                               [&](const TFrameBox& box) { return outward * box.*side; });

@@ -34,7 +34,13 @@ const TLattice& TLattice::ForLetters() {
     return lattice;
 }
 
-const TLattice& TLattice::ForMarks() {
+const TLattice& TLattice::ForCommasAndQuotes() {
+    static const TLattice lattice = Checked(
+        {Ruler(-256, {{16, -96}, {8, 96}, {16, 256}}), Ruler(-224, {{16, -160}, {10, 130}, {16, 290}})});
+    return lattice;
+}
+
+const TLattice& TLattice::ForDotsAndDashes() {
     static const TLattice lattice =
         Checked({Ruler(-640, {{64, -320}, {32, -96}, {16, 96}, {32, 320}, {64, 640}}),
                  Ruler(-768, {{64, -512}, {32, -96}, {16, 64}, {32, 320}, {64, 832}})});

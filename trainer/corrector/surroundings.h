@@ -23,8 +23,9 @@ struct TLattice {
     std::vector<int16_t> columns, rows;
 
     static const TLattice& ForLetters();
-    /// A mark is small, so its neighbours and its other parts lie many of its heights away.
-    static const TLattice& ForMarks();
+    /// The lower a mark is, the more of its heights away lie its neighbours and its other parts.
+    static const TLattice& ForCommasAndQuotes();
+    static const TLattice& ForDotsAndDashes();
 
     TSurroundings Read(const TBMPScanDriver& page, const TPixelBox& glyph) const;
 };
