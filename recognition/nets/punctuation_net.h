@@ -71,6 +71,10 @@ struct TPunctuationSample {
     char mark;  ///< A blank teaches a leaf that is reached but names no mark.
 };
 
+/// The 52 samples that a new base starts from.
+std::span<const TPunctuationSample> BuiltInPunctuationSamples();
+
 /// Gives every class-root record without a net its root, then teaches the samples class by class, each class
 /// in the order given. Class k is taught only when more than k roots were new: a taught base stays as it is.
-void TeachBuiltInPunctuation(TLineKontekstDataBase& base, std::span<const TPunctuationSample> samples);
+void TeachBuiltInPunctuation(TLineKontekstDataBase& base,
+                             std::span<const TPunctuationSample> samples = BuiltInPunctuationSamples());

@@ -130,7 +130,7 @@ std::vector<TPunctuationSample> MeasureMarks(const TSheet& sheet) {
 }
 
 void BuildPunctuationNets(TLineKontekstDataBase& base, std::span<const TPunctuationSample> marks) {
-    TeachBuiltInPunctuation(base, {});
+    TeachBuiltInPunctuation(base);
     for (int32_t verticalClass = kXHeight; verticalClass <= kAboveAscenders; ++verticalClass) {
         TSamples samples;
         for (const TPunctuationSample& mark : marks) {

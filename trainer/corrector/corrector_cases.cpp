@@ -42,7 +42,8 @@ public:
             const TPieceTruth truth = TruthOf(sheet_, piece);
             if (truth.role == PieceRole::Unclear) continue;
             if (CanJoinLine(piece)) AskAtLineStart(piece, truth);
-            if (IsMatchedByPattern(piece) && StandsInLine(piece, truth)) AskAsLetter(piece, truth);
+            if (IsMatchedByPattern(piece) && (StandsInLine(piece, truth) || IsTallPartOfMark(piece, truth)))
+                AskAsLetter(piece, truth);
             if (IsLeftOver(piece, truth)) AskAsMark(piece, truth);
         }
         return std::move(cases_);
@@ -55,6 +56,12 @@ private:
         const double low = truth.glyph->baseline - 0.3 * sheet_.XHeight(),
                      high = low - 0.4 * sheet_.XHeight();
         return truth.role == PieceRole::Letter || (piece.object->bottom > low && piece.object->top < high);
+    }
+
+    /// The upper part of ! or ?, which often passes for a letter that stands a little high.
+    bool IsTallPartOfMark(const TPiece& piece, const TPieceTruth& truth) const {
+        return truth.role == PieceRole::Accessory && IsPunctuation(truth.glyph->character) &&
+               piece.object->Height() > 0.7 * sheet_.XHeight();
     }
 
     /// Whether the search for marks would still find it. Debris is thinned out: most accents are gone with

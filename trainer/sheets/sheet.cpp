@@ -55,7 +55,13 @@ TSheetStyle RandomStyle(int32_t fontClass, TRandom& random) {
     cut.slant = fontClass >= 2 ? random.Around(-0.06, 0.06) : 0;
     cut.turn = random.Around(-0.02, 0.02);
     cut.spread = random.Chance(0.25) ? random.Between(0, 0.022) * cut.em : 0;
-    cut.warp = random.Chance(0.6) ? random.Between(0, 0.08) : 0;
+    if (random.Chance(0.6)) {
+        cut.warp = random.Between(0, 0.09);
+        cut.xHeightScale = random.Around(0.88, 1.08);
+        cut.accentScale = random.Around(0.75, 1.25);
+        cut.accentRight = random.Around(-0.04, 0.04);
+        cut.accentUp = random.Around(-0.04, 0.07);
+    }
 
     style.tracking = random.Around(-0.03, 0.035);
     style.leading = random.Between(1.05, 1.4);

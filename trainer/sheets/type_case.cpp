@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -25,6 +26,10 @@ TTypeCase::TTypeCase(const std::string& path, const TCut& cut) : cut_(cut) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
     library_.reset(library, FT_Done_FreeType);
     if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) throw std::runtime_error("cannot read " + path);
+    Load('x');
+    xHeight_ = face_->glyph->metrics.horiBearingY;
+    Load('H');
+    capHeight_ = face_->glyph->metrics.horiBearingY;
     liningFigures_ = Height('1') > 0.85 * Height('H');
 }
 
@@ -55,11 +60,37 @@ double TTypeCase::Kerning(char32_t first, char32_t second) const {
 
 double TTypeCase::Height(char32_t character) const {
     Load(character);
-    return face_->glyph->metrics.horiBearingY * Scale();
+    return Raised(face_->glyph->metrics.horiBearingY) * Scale();
+}
+
+/// The baseline and the height of the capitals stay where they are.
+double TTypeCase::Raised(double y) const {
+    if (y <= 0 || y >= capHeight_) return y;
+    const double share = y < xHeight_ ? y / xHeight_ : (capHeight_ - y) / (capHeight_ - xHeight_);
+    return y + share * xHeight_ * (cut_.xHeightScale - 1);
+}
+
+void TTypeCase::MoveAccents(char32_t character) const {
+    if (std::u32string_view(U"ijćńóśźżĆŃÓŚŹŻ").find(character) == std::u32string_view::npos) return;
+    const FT_Outline& outline = face_->glyph->outline;
+    int32_t first = 0;
+    for (const int32_t last : std::span(outline.contours, outline.n_contours)) {
+        const std::span contour(outline.points + first, outline.points + last + 1);
+        first = last + 1;
+        const FT_Vector foot = *std::ranges::min_element(contour, {}, &FT_Vector::y);
+        if (foot.y < xHeight_) continue;
+        for (FT_Vector& point : contour) {
+            point.x = foot.x + std::lround((point.x - foot.x) * cut_.accentScale +
+                                           cut_.accentRight * face_->units_per_EM);
+            point.y = foot.y + std::lround((point.y - foot.y) * cut_.accentScale +
+                                           cut_.accentUp * face_->units_per_EM);
+        }
+    }
 }
 
 TGlyphImage TTypeCase::Cast(char32_t character, double x, double baseline, TRandom& random) const {
     Load(character);
+    MoveAccents(character);
     FT_Outline& outline = face_->glyph->outline;
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
@@ -69,7 +100,7 @@ TGlyphImage TTypeCase::Cast(char32_t character, double x, double baseline, TRand
     const double stretch = cut_.stretch * (1 + random.Around(-cut_.warp, cut_.warp));
     for (FT_Vector& point : std::span(outline.points, outline.n_points)) {
         const double across = Bend(point.x, box.xMin, box.xMax, pushX) * Scale() * stretch;
-        const double up = Bend(point.y, box.yMin, box.yMax, pushY) * Scale();
+        const double up = Raised(Bend(point.y, box.yMin, box.yMax, pushY)) * Scale();
         point.x = std::lround((x + across + (cut_.slant - cut_.turn) * up - cut_.spread / 2) * kSubpixels);
         point.y = std::lround((up + cut_.turn * across - baseline - cut_.spread / 2) * kSubpixels);
     }

@@ -23,6 +23,11 @@ struct TCut {
     /// How far, as a part of its size, the inside of each glyph may be pushed about: as no other font would
     /// have it exactly, but as some other font might.
     double warp = 0;
+    /// Scales the x-height, and not the ascenders.
+    double xHeightScale = 1;
+    /// Dots and accents are scaled, and moved right and up by these parts of an em: no two fonts agree on
+    /// them.
+    double accentScale = 1, accentRight = 0, accentUp = 0;
 };
 
 /// Coverage from 0 to 255, row by row, and where its top left corner lies on the sheet.
@@ -50,9 +55,13 @@ public:
 private:
     void Load(char32_t character) const;
     double Scale() const;
+    double Raised(double y) const;
+    void MoveAccents(char32_t character) const;
 
     TCut cut_;
     std::shared_ptr<FT_LibraryRec_> library_;
     FT_FaceRec_* face_ = nullptr;  ///< The library's.
+    /// In the font's own units.
+    double xHeight_ = 0, capHeight_ = 0;
     bool liningFigures_ = true;
 };

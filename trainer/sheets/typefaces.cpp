@@ -23,6 +23,7 @@ struct TFamily {
 
 constexpr TStyles kTrueType = {"Regular.ttf", "Bold.ttf", "Italic.ttf", "BoldItalic.ttf"};
 constexpr TStyles kOpenType = {"regular.otf", "bold.otf", "italic.otf", "bolditalic.otf"};
+constexpr TStyles kDejaVuSans = {".ttf", "-Bold.ttf", "-Oblique.ttf", "-BoldOblique.ttf"};
 
 #define TEX_GYRE "texmf/fonts/opentype/public/tex-gyre/texgyre"
 
@@ -45,16 +46,24 @@ constexpr TFamily kFamilies[] = {
      1,
      "fonts/truetype/adf/BaskervaldADFStd",
      {".otf", "-Bold.otf", "-Italic.otf", "-BoldItalic.otf"}},
+    {Serif, 1, "texmf/fonts/opentype/public/lm/lmmono10-", {"regular.otf", nullptr, "italic.otf"}},
+    {Serif, 1, "fonts/truetype/paratype/PTM", {"55F.ttf", "75F.ttf"}},
 
     {Sans, 5, "fonts/truetype/liberation2/LiberationSans-", kTrueType},
     {Sans, 4, TEX_GYRE "heros-", kOpenType},
     {Sans, 1, TEX_GYRE "heroscn-", kOpenType},
     {Sans, 1, TEX_GYRE "adventor-", kOpenType},
     {Sans, 2, "fonts/truetype/crosextra/Carlito-", kTrueType},
-    {Sans, 2, "fonts/truetype/dejavu/DejaVuSans", {".ttf", "-Bold.ttf", "-Oblique.ttf", "-BoldOblique.ttf"}},
+    {Sans, 2, "fonts/truetype/dejavu/DejaVuSans", kDejaVuSans},
     {Sans, 1, "fonts/truetype/open-sans/OpenSans-", kTrueType},
     {Sans, 1, "fonts/truetype/paratype/PTS", {"55F.ttf", "75F.ttf", "56F.ttf", "76F.ttf"}},
     {Sans, 1, "fonts/truetype/liberation2/LiberationMono-", kTrueType},
+    {Sans, 1, "fonts/truetype/dejavu/DejaVuSansMono", kDejaVuSans},
+    {Sans, 1, "fonts/opentype/linux-libertine/LinBiolinum_", {"R.otf", "RB.otf", "RI.otf"}},
+    {Sans,
+     1,
+     "texmf/fonts/opentype/public/lm/lmsans10-",
+     {"regular.otf", "bold.otf", "oblique.otf", "boldoblique.otf"}},
 };
 
 constexpr double kBoldShare = 0.35;
