@@ -14,6 +14,8 @@ case ${1:-} in
         "$scripts/build.sh" x64 pg_host
         ensure_wine_prefix
         unset DISPLAY
+        # Reading pages needs neither Wine's services nor its desktop, which take a second to start.
+        WINEDLLOVERRIDES="wineboot.exe,explorer.exe,$WINEDLLOVERRIDES"
         run_wine "$project_root/build/x64/bin/pg_host.exe" "$@"
         ;;
     build)

@@ -11,4 +11,5 @@ else()
 endif()
 
 add_custom_target(trained_data ALL ${train}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${trained_folder} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data)
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${trained_folder} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data
+    COMMENT "Checking the trained files")

@@ -13,4 +13,4 @@ scripts/install_packages.sh
 quiet=()
 [[ -t 2 ]] || quiet=(--quiet)
 ninja -C "build/$preset" "${quiet[@]}" ${PG_JOBS:+-j "$PG_JOBS"} "$@" |
-    { grep --line-buffered -v '^ninja: \(no work to do\|Entering directory\)' || true; }
+    { grep --line-buffered -v -e '^ninja: \(no work to do\|Entering directory\)' -e '] Checking the trained files' -e '] Re-checking globbed' || true; }

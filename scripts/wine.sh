@@ -4,4 +4,4 @@ set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 
 ensure_wine_prefix
-exec env LC_ALL="$wine_locale" "$wine" "$@"
+exec env "${wine_locale_settings[@]}" "$wine" "$@"

@@ -14,8 +14,10 @@ export WINEPREFIX=$project_root/build/wine
 export WINEDEBUG=${WINEDEBUG:--all}
 # No .NET or browser installers, no menu entries, and no debugger window to wait on after a crash.
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
-# Wine takes its code page from the locale's name, which need not be generated: this one gives 1250.
+# Wine takes its code page from the locale's name: this one gives 1250. It reads file names and arguments as
+# UTF-8 only if the locale exists, so the prefix lends that name to the C library's own UTF-8 locale.
 wine_locale=${PG_WINE_LOCALE:-pl_PL.UTF-8}
+wine_locale_settings=(LC_ALL="$wine_locale" LOCPATH="$WINEPREFIX/locales")
 
 clean_up_steps=()
 at_exit() {
@@ -24,14 +26,17 @@ at_exit() {
 }
 
 run_wine() {
-    env LC_ALL="$wine_locale" "$wine" "$@"
+    env "${wine_locale_settings[@]}" "$wine" "$@"
 }
 
 ensure_wine_prefix() {
     local settings=$project_root/scripts/wine_settings.reg
+    if [[ ! -L $WINEPREFIX/locales/$wine_locale ]]; then
+        mkdir -p "$WINEPREFIX/locales"
+        ln -sfn /usr/lib/locale/C.utf8 "$WINEPREFIX/locales/$wine_locale"
+    fi
     [[ $WINEPREFIX/ready -nt $settings ]] && return
     echo "Preparing Wine in $WINEPREFIX" >&2
-    mkdir -p "$WINEPREFIX"
     (
         unset DISPLAY
         run_wine wineboot --init && run_wine regedit /S "$settings"

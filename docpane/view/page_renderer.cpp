@@ -20,6 +20,7 @@ RECT WithoutNegativeOrigin(const RECT& rect) {
 }  // namespace
 
 void TPageRenderer::DrawPage(const RECT& source, const RECT* clip) const {
+    if (page_.IsPageEmpty()) return DrawEmptyPage();
     if (page_.HasImage()) {
         DrawPageImage(map_.Destination(), source, clip);
         DrawSearchHits();

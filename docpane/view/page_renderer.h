@@ -40,6 +40,8 @@ private:
 
     // page_renderer.cpp
     void DrawPageImage(RECT destination, const RECT& source, const RECT* clip) const;
+    /// A page that is empty in every respect shows nothing.
+    void DrawEmptyPage() const {}
     void DrawPhotos() const;
     void DrawPhoto(int32_t index) const;
     void DrawDibInRect(ByteView image, const RECT& onPage) const;

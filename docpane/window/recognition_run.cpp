@@ -19,6 +19,11 @@ uint16_t HeaderWord(int32_t value, int32_t least) {
     return static_cast<uint16_t>(std::clamp<int32_t>(value, least, UINT16_MAX));
 }
 
+void RunRotation(TRKDib& image, float minimumSlope, const TWorkWatch& watch) {
+    constexpr int32_t kPercentRange = 100;
+    RotationProcess(image.Handle(), minimumSlope, watch.callback, watch.user, kPercentRange);
+}
+
 }  // namespace
 
 int32_t ToIntHalfUp(double value) {
@@ -27,7 +32,7 @@ int32_t ToIntHalfUp(double value) {
 
 void StraightenPage(TRKDib& image, const TWorkWatch& watch) {
     watch.status.SetOperation(LangText("Prostowanie", "Straightening"));
-    RotationProcess(image.Handle(), kMinimumSlope, watch.callback, watch.user, 100);
+    RunRotation(image, kMinimumSlope, watch);
 }
 
 std::optional<TPageContent> TRecognitionRun::Recognise(const TPageContent& scan) {

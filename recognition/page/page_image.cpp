@@ -54,7 +54,13 @@ std::optional<TParsedImage> Parse(ByteView bytes) {
     TByteReader in(bytes);
     TParsedImage image = {in.Read<TPageHeader>(), in.CountedArray<TCharData>(), in.CountedArray<TLogFont16>(),
                           in.CountedArray<TStoredLine>(), in.CountedArray<TStoredPhoto>()};
-    for (const TStoredLine& line : image.lines) in.Require(IsSound(Widen(line), image));
+    // Lines share no characters. Many over one text would take for ever to paint or export.
+    int64_t inLines = 0;
+    for (const TStoredLine& stored : image.lines) {
+        const TLineHandle line = Widen(stored);
+        inLines += std::max(line.last - line.first + 1, 0);
+        in.Require(IsSound(line, image) && inLines <= std::ssize(image.text));
+    }
     if (!in.Ok()) return std::nullopt;
     return image;
 }

@@ -81,6 +81,20 @@ TEST(PageImage, IsInvertedTrimmedAndTurned) {
     EXPECT_EQ(CountBlack(pane.Image()), 400);
 }
 
+TEST(PageImage, IsStraightened) {
+    TPagePainter painter(1600, 1200);
+    painter.Column(100, 100, 1400, EnglishProse());
+    const TTestPane pane;
+    const auto blankRows = [&] {
+        const Art rows = ArtOf(pane.Image());
+        return std::ranges::count(rows, std::string(1600, '.'));
+    };
+    pane.Load(TurnedPage(painter.Page(), 2));
+    const auto skewed = blankRows();
+    PG_MakeStright(pane);
+    EXPECT_GT(blankRows(), skewed + 200) << "the gaps between the lines";
+}
+
 TEST(PageImage, ThatCannotBeTurnedOrWrittenIsNotLost) {
     const TTempFolder folder;
     const std::string old = folder.Write("old.tif", BytesOfText("old"));

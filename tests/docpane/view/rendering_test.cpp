@@ -182,6 +182,21 @@ TEST_F(Rendering, ShrinksALongLineButWrapsAMemo) {
     EXPECT_NEAR(memo.right, 195, 6);
 }
 
+TEST_F(Rendering, SurvivesTheLargestValuesThatAPageCanStore) {
+    constexpr int32_t kMost = UINT16_MAX;
+    AddLine(page, "ab", {-30000, -100}, kMost, 60000);
+    page.container.Page().photos.Append({0, 0, kMost, kMost});
+    page.photos.Add(PageFromArt({"#.", ".#"}).Packed());
+    ASSERT_TRUE(
+        page.pieces.Set(PiecesBlock({{-5, -5, INT16_MAX, 2}}, Bytes(2 * INT16_MAX, 0x55)), kMost, kMost));
+    TLogFont16& font = AddNote(page.users, {kMost, kMost, 0, 0}, "note").field.font;
+    font.height = font.width = kMost;
+    AddPicture({0, 0, kMost, kMost}, RedImage());
+    const TSearchMark mark = {0, false};
+    look.searchMarks = {&mark, 1};
+    EXPECT_EQ(Draw().Count(kRed), kSide * kSide);
+}
+
 /// A black page of 2 by 1 inches at 400 dpi, and a sheet with the measures of the screen.
 struct Printing : testing::Test {
     Printing() { page.image.Create(800, 400, 1); }

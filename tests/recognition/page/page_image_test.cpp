@@ -89,6 +89,9 @@ TEST(PageImage, IsRefusedWhenDamagedAndThePageStays) {
         EXPECT_FALSE(container.LoadImage(ByteView(image).first(size)));
     EXPECT_FALSE(container.IsEmpty());
     EXPECT_EQ(container.WriteImage(), image);
+
+    container.Page().lines.Append(*container.Page().lines.Get(0));
+    EXPECT_FALSE(TPG_WndContainer::IsSoundImage(container.WriteImage())) << "two lines share their text";
 }
 
 TEST(PageImage, HasAPlanarFormOfTheCharacters) {
