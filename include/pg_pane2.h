@@ -317,6 +317,65 @@ LRESULT CALLBACK WndProc_DDE(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 /* ---- Notes and forms ---- */
 
+/* Leaves zoom mode and lets the user drag the box of a new note on the page image. */
+void WINAPI PG_AddNewUserNote(HWND window);
+
+/* Lets the user fill the page's fields or, with `design`, lay them out; PG_Set_ZoomMode ends either. With
+ * `scrollToField` the view moves to every field that is opened, without it only to one that is out of sight.
+ * `grey` gives a form that is being filled the look of a dialog. */
+void WINAPI PG_Set_FormMode(HWND window, int16_t design, int16_t scrollToField, int16_t grey);
+
+/* Every note is a field, whatever its type. Fields are numbered from 0; pictures do not count. */
+int32_t WINAPI PG_GetFormFieldCount(HWND window);
+
+/* The number of the first field of that name, in either case of letters. -1 for none, and for a bad window.
+ */
+int32_t WINAPI PG_FindField(HWND window, const char* name);
+
+/* The text and the name of a field; "" when there is no such field. `out` must have room for all of it. */
+void WINAPI PG_GetFormField(HWND window, int16_t field, char* out);
+void WINAPI PG_GetFormFieldName(HWND window, int16_t field, char* out);
+
+/* The window is not repainted. */
+void WINAPI PG_SetFormField(HWND window, int16_t field, const char* text);
+
+/* The texts of the first fields; 64,002 bytes. */
+typedef struct TFormFields {
+    int16_t count;
+    char text[125][512];
+} TFormFields;
+
+/* Get cuts a text that its slot cannot hold. Set leaves the fields from `count` on alone, and does not
+ * repaint. */
+void WINAPI PG_GetFormFields(HWND window, TFormFields* fields);
+void WINAPI PG_SetFormFields(HWND window, const TFormFields* fields);
+
+/* Enter fill mode, store what is being typed, and act on a field as a click would. */
+void WINAPI PG_EditField(HWND window, uint16_t field);
+void WINAPI PG_EditFieldStr(HWND window, const char* name);
+
+/* The text of a field, by number and by name, from the users block of a transfer record, packed or not. ""
+ * when there is no such field or the block is damaged. `out` must have room for all of it. */
+void WINAPI PG_GetFormField_Coded(HGLOBAL users, int16_t field, char* out);
+void WINAPI PG_GetFormField_CodedStr(HGLOBAL users, const char* name, char* out);
+
+/* A window sends these to itself, so a host subclasses it to hear them. wParam is the field's number; lParam
+ * points to the field's text, in a buffer that lasts for the call. The host may do anything meanwhile, even
+ * replace the page or destroy the window. */
+enum {
+    /* An editor is about to open. For a field without text it starts with what the host writes into the
+     * buffer, which has at least 8,202 bytes. */
+    PG_WM_FIELD_OPENING = WM_USER + 10,
+    /* The editor's text has been stored. To refuse it, call PG_EditField: that editor stays open. */
+    PG_WM_FIELD_STORED = WM_USER + 11,
+    /* A field of type LISTA, Enum, SUB BASE or UsersList is activated. What the host leaves in the buffer,
+     * which has at least 1,000 bytes, becomes its text. */
+    PG_WM_PICK_LIST = WM_USER + 12,
+    PG_WM_PICK_ENUM = WM_USER + 13,
+    PG_WM_PICK_SUB_BASE = WM_USER + 14,
+    PG_WM_PICK_USER = WM_USER + 15
+};
+
 #pragma pack(pop)
 
 #ifdef __cplusplus

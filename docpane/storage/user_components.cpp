@@ -35,6 +35,15 @@ void TPG_UserComponent::SetBox(const RECT& box) {
     bottom = StoredEdge(box.bottom);
 }
 
+void TPG_UserComponent::MoveBoxTo(POINT topLeft) {
+    const auto step = [](LONG wanted, LONG first, LONG last) {
+        return std::clamp(wanted - first, -std::min(first, last), UINT16_MAX - std::max(first, last));
+    };
+    RECT box = Box();
+    OffsetRect(&box, step(topLeft.x, left, right), step(topLeft.y, top, bottom));
+    SetBox(box);
+}
+
 void TPG_WndUserInfo::RemoveAt(int32_t index) {
     if (Holds(index)) components_.erase(components_.begin() + index);
 }

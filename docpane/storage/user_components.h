@@ -43,6 +43,8 @@ struct TPG_UserComponent : TComponentHead {
     RECT Box() const { return {left, top, right, bottom}; }
     /// Edges that 16 unsigned bits cannot hold stop at the nearest value that they can.
     void SetBox(const RECT& box);
+    /// Keeps the size: the box stops where any of its edges would have to.
+    void MoveBoxTo(POINT topLeft);
 };
 
 /// Adding or removing a component moves the others: hold an index, not a pointer, while the host can act.

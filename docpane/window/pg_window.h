@@ -7,8 +7,10 @@
 // page do not outlive such a moment.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "docpane/editing/in_place_edit.h"
 #include "docpane/editing/tracker.h"
 #include "docpane/storage/page_content.h"
 #include "docpane/view/view_modes.h"
@@ -45,7 +47,6 @@ public:
 
     void EnterZoomMode();
     void LeaveZoomMode();
-    void Deselect();
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -107,6 +108,49 @@ public:
     /// An empty block for a page without text, and when memory runs out.
     TCountedBlock GetAllSearchTexts(HWND status);
 
+    // ---- editing/window_selection.cpp. Points and rectangles are in window pixels, here and below.
+
+    const TPG_Tracker& Tracker() const { return tracker_; }
+    /// Null without a selection.
+    TPG_UserComponent* Selected() { return page_.users.Item(tracker_.index); }
+    /// Rises whenever a component's index may have come to mean another one.
+    uint32_t ComponentsSerial() const { return pageSerial_ + reorderings_; }
+    void ComponentsReordered() { ++reorderings_; }
+
+    /// The first component that shows at the point, or -1.
+    int32_t ComponentAtPoint(POINT at) const;
+    void SelectComponent(int32_t index);
+    /// Also ends a drag, and commits an open editor.
+    void Deselect();
+    void ArmNewNote();
+    void InvalidateBox(const RECT& box) const;
+    void InvalidateAll() const;
+
+    // ---- editing/window_editor.cpp: the in-place editor
+
+    /// Over the selected component; without one, over the tracker's rectangle, for a new note.
+    void OpenInPlaceEdit();
+    /// Stores the text and tells the host. False when the host has answered by changing the page or by
+    /// opening an editor: whatever was to follow is then left undone.
+    bool CommitInPlaceEdit(bool drop);
+    bool CommitAndKeep() { return CommitInPlaceEdit(false); }
+    /// The text that was typed is lost.
+    void CloseInPlaceEdit();
+    LRESULT HandleEditorMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // ---- editing/window_activation.cpp: what a field does when it is clicked or tabbed to
+
+    void ActivateField();
+    void FocusNextField(bool backwards, bool lists);
+
+    // ---- forms/window_fields.cpp
+
+    void SetFormMode(bool design, bool scrollToField, bool grey);
+    /// Enters fill mode, and activates the field of that number if there is one.
+    void EditField(int32_t number);
+    /// Activates component 0, in whatever mode the window is.
+    void EditFirstComponent();
+
 private:
     class TLongWork;
 
@@ -115,6 +159,84 @@ private:
     void UpdateScrollBars();
     bool EraseGrey(HDC dc) const;
     TPageLook Look() const;
+
+    // ---- editing/window_selection.cpp
+
+    /// Like ComponentAtPoint, and gives its box.
+    int32_t FindComponentAt(POINT at, RECT& box) const;
+    bool SelectAtPoint(POINT at);
+    /// Resets the tracker and has its frame painted over.
+    void DropTracker();
+    void MoveSelected(const RECT& to);
+    void ResizeSelected(const RECT& to);
+
+    // ---- editing/window_drag.cpp
+
+    void StartRubberBand(POINT at);
+    void StartMove(POINT at);
+    void StartResize(POINT at, Hit handle);
+    void StartDrag(POINT at, TrackerMode mode);
+    void FinishRubberBand(POINT at);
+    void FinishMove(POINT at);
+    void FinishResize(POINT at);
+    /// Where the drag has ended.
+    RECT FinishDrag(POINT at);
+    void CancelDrag();
+    /// Drawing it twice erases it.
+    void DrawTracker() const;
+    /// Puts the tracker back onto what has just been painted.
+    void RefreshTracker(HDC dc);
+
+    // ---- editing/window_mouse.cpp
+
+    void OnLButtonDown(POINT at);
+    void PressOnPage(POINT at);
+    void PressOnSelection(POINT at);
+    void OnMouseMove(POINT at);
+    void SetIdleCursor(POINT at) const;
+    void SetSelectedCursor(POINT at) const;
+    void OnLButtonUp(POINT at);
+    void OnLButtonDblClk(POINT at);
+    void OnRButtonDown(POINT at);
+
+    // ---- editing/window_keys.cpp
+
+    void OnKeyDown(WPARAM key);
+    void OnEscape();
+    void OnDelete();
+
+    // ---- editing/window_commands.cpp: these act on the selected component, and do nothing without one
+
+    void OnCommand(UINT command);
+    void EditSelected();
+    void ToggleFrame();
+    void ToggleBackground();
+    void SetFieldStyle(uint32_t style);
+    void ToggleFieldType(uint32_t bits);
+    void ChooseComponentFont();
+    void ChooseBackgroundColour();
+    void DeleteComponent();
+    void ReplaceByPicture();
+
+    // ---- editing/window_editor.cpp
+
+    void OpenNoteEdit(const RECT& band);
+    void ScrollToField();
+    void ShowEditor(const TInPlaceEdit::TSetup& setup);
+    /// Returns the index of the component that has taken the text.
+    int32_t StoreEditedText();
+    bool CommitAndDeselect();
+    void ClickWhileEditing(POINT at);
+    /// False for a key that is the control's own.
+    bool OnEditorKey(WPARAM key, LPARAM keyData);
+
+    // ---- editing/window_activation.cpp
+
+    void ActivateOnDoubleClick(POINT at);
+    void AskHostForValue(UINT notification);
+    /// Sends a component's text to the host, in a buffer of at least `room` bytes. Returns what is in the
+    /// buffer afterwards, or nothing when the index no longer means that component.
+    std::optional<std::string> Notify(UINT notification, int32_t index, size_t room);
 
     HWND window_;
     int32_t tableIndex_;
@@ -126,6 +248,8 @@ private:
     TPG_ZoomMap map_;
     TViewModes modes_;
     TPG_Tracker tracker_;
+    TInPlaceEdit editor_;
+    uint32_t reorderings_ = 0;
 
     TStatusBar status_;
     /// Null unless a recognition or a straightening is under way.
