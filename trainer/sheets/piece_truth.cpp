@@ -14,7 +14,7 @@ constexpr std::string_view kTailedBodies = "aeAE";
 /// With this much of a second glyph in it, a piece is two letters.
 constexpr double kTouchingShare = 0.4;
 /// How much of its ink, and of its width or height, a letter may lose to fragments and still be itself.
-constexpr double kLostInk = 0.25, kLostExtent = 0.2;
+constexpr double kLostInk = 0.2, kLostExtent = 0.17;
 
 bool IsOneOf(char character, std::string_view characters) {
     return characters.find(character) != std::string_view::npos;

@@ -33,7 +33,7 @@ TWear RandomWear(TRandom& random) {
     }
     const bool worn = kind > 0.65;
     wear.blur = worn ? random.Between(0.7, 1.4) : random.Between(0.5, 1.0);
-    wear.threshold = worn ? random.Between(0.27, 0.62) : random.Around(0.35, 0.62);
+    wear.threshold = worn ? random.Between(0.27, 0.68) : random.Around(0.35, 0.68);
     wear.noise = std::min(worn ? random.Between(0.03, 0.12) : random.Between(0.02, 0.08), wear.threshold / 4);
     wear.coarseNoise = random.Chance(0.5);
     wear.dirt = random.Chance(0.3) ? random.Between(0, 150) : 0;
