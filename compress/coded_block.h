@@ -7,7 +7,6 @@
 /// Numbered as in the ZIP format. The reduce methods are only read.
 enum class Method : uint16_t { Stored, Shrunk, Reduced1, Reduced2, Reduced3, Reduced4, Imploded };
 
-#pragma pack(push, 1)
 struct TCodedHeader {
     uint32_t payloadSize = 0;
     uint32_t plainSize = 0;
@@ -17,7 +16,6 @@ struct TCodedHeader {
     /// The implode coder's, whichever method won; see implode_format.h.
     uint16_t flags = 0;
 };
-#pragma pack(pop)
 static_assert(sizeof(TCodedHeader) == 16);
 
 /// The smallest coded block that the methods give; none for no bytes and when memory runs out.

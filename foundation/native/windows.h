@@ -135,5 +135,8 @@ constexpr int IDOK = 1;
 
 /// Writes the message to standard error.
 int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style);
+inline BOOL MessageBeep(UINT) {
+    return 1;
+}
 inline void PostQuitMessage(int) {}
 HINSTANCE GetModuleHandleA(const char* name);
