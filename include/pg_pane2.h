@@ -245,16 +245,20 @@ typedef struct TPGFileHeader {
     uint32_t saveTime;     /* seconds since 1970; set on saving */
     uint32_t isProtected;  /* other than 0: scramble the blocks with the key */
     PGT transfer;
-    uint32_t key; /* 0 again after PG_SavePGToFile and after a successful load */
+    uint32_t key; /* 0 again after PG_SavePGToFile, and after loading found the page */
 } TPGFileHeader;
 
+/* Pages beyond these can be appended, but not read back. */
+enum { PG_MAX_DOCUMENT_PAGES = 101 };
+
 /* Writes the page in `header->transfer`, in place of the file or, with `append`, as its last page. After a
- * failure, or if the process dies meanwhile, the file has the pages it had. Only the first 101 pages of a
- * file can be read back. */
+ * failure, or if the process dies meanwhile, the file has the pages it had. Nothing is appended to a file
+ * that is not a document, or is damaged before its last page. */
 int32_t WINAPI PG_SavePGToFile(const char* path, TPGFileHeader* header, int32_t append);
 
 /* Reads page 0 to 100, with the key in `header`; any other index reads page 0. The host frees the blocks with
- * FreePGT. After 0 (no such page, a wrong key, a damaged or newer file) `header` is as it was. */
+ * FreePGT. After 0 (no such page, a wrong key, a damaged or newer file) there are none. If the page was
+ * found, `header` is that page's even then, so a host can see that it is protected. */
 int32_t WINAPI PG_LoadPGFromFile(const char* path, TPGFileHeader* header, int32_t page);
 
 /* The same two for the page of a window. `header` may be null, which means key 0; its `transfer` is not used.

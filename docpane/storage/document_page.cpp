@@ -1,0 +1,124 @@
+#include "docpane/storage/document_page.h"
+
+#include <algorithm>
+
+#include "docpane/storage/scrambler.h"
+#include "foundation/byte_reader.h"
+
+namespace {
+
+// Constants of the format: with other values no existing file can be read.
+constexpr uint32_t kHeaderSeed = 0x5D1C93A7;
+constexpr uint32_t kCheckSeed = 0x2B86E4D1;
+constexpr uint32_t kBlockAddend = 0x7A3F58C9;
+
+/// TPGFileHeader as the 32-bit build has it, whose fields need no padding.
+struct TStoredHeader {
+    int32_t version;
+    uint8_t hostData[sizeof TPGFileHeader::hostData];
+    uint32_t saveTime;
+    uint32_t isProtected;
+    uint32_t flags;
+    uint32_t noHandles[PG_BLOCK_COUNT];
+    uint32_t sizes[PG_BLOCK_COUNT];
+    uint32_t noKey;
+};
+static_assert(sizeof(TStoredHeader) == kStoredHeaderSize);
+static_assert(sizeof(TPGFileHeader) == kStoredHeaderSize + PG_BLOCK_COUNT * (sizeof(HGLOBAL) - 4));
+
+template <PlainRecord T>
+T Scrambled(T record, uint32_t seed) {
+    ScrambleBytes(WritableBytesOf(record), seed);
+    return record;
+}
+
+/// Scrambles a block, and unscrambles it.
+void ScrambleBlock(ByteSpan block, const TStoredHeader& header, uint32_t key) {
+    ScrambleBytes(block, static_cast<uint32_t>(block.size()) + kBlockAddend);
+    if (header.isProtected) ScrambleBytes(block, key);
+}
+
+TStoredHeader ToStored(const TPGFileHeader& header, const TTransferView& transfer) {
+    TStoredHeader stored = {};
+    stored.version = static_cast<int32_t>(header.version);
+    MemCopy(stored.hostData, header.hostData, sizeof stored.hostData);
+    stored.saveTime = header.saveTime;
+    stored.isProtected = header.isProtected;
+    stored.flags = transfer.flags;
+    for (size_t i = 0; i < PG_BLOCK_COUNT; ++i)
+        stored.sizes[i] = static_cast<uint32_t>(transfer.blocks[i].size());
+    return stored;
+}
+
+TPGFileHeader FromStored(const TStoredHeader& stored) {
+    TPGFileHeader header = {};
+    header.version = static_cast<uint32_t>(stored.version);
+    MemCopy(header.hostData, stored.hostData, sizeof stored.hostData);
+    header.saveTime = stored.saveTime;
+    header.isProtected = stored.isProtected;
+    return header;
+}
+
+/// Whether the bytes, as far as they go, agree with the fields that are the same in every page header.
+bool MayStartPage(ByteView bytes) {
+    static const TStoredHeader kBlank = [] {
+        TStoredHeader blank = {};
+        blank.version = kDocumentVersion;
+        return Scrambled(blank, kHeaderSeed);
+    }();
+    const auto agrees = [&](size_t offset, size_t size) {
+        const size_t end = std::min(offset + size, bytes.size());
+        return offset >= end || std::equal(&bytes[offset], bytes.data() + end, &BytesOf(kBlank)[offset]);
+    };
+    return agrees(offsetof(TStoredHeader, version), sizeof kBlank.version) &&
+           agrees(offsetof(TStoredHeader, noHandles), sizeof kBlank.noHandles);
+}
+
+}  // namespace
+
+Bytes WriteDocumentPage(const TPGFileHeader& header, const TTransferView& transfer) {
+    Bytes page;
+    const auto put = [&](ByteView bytes) {
+        page.resize(page.size() + bytes.size());
+        const ByteSpan added = ByteSpan(page).last(bytes.size());
+        MemCopy(added.data(), bytes.data(), bytes.size());
+        return added;
+    };
+    const TStoredHeader stored = ToStored(header, transfer);
+    put(BytesOf(Scrambled(stored, kHeaderSeed)));
+    for (size_t i = 0; i < PG_BLOCK_COUNT; ++i) {
+        put(BytesOf(stored.sizes[i]));
+        ScrambleBlock(put(transfer.blocks[i]), stored, header.key);
+        if (i == PG_BLOCK_PAGE) put(BytesOf(Scrambled(header.key, kCheckSeed)));
+    }
+    put(BytesOf(transfer.flags));
+    return page;
+}
+
+std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header) {
+    const uint32_t key = header.key;
+    TByteReader in(page);
+    const TStoredHeader stored = Scrambled(in.Read<TStoredHeader>(), kHeaderSeed);
+    if (!in.Ok()) return std::nullopt;
+    header = FromStored(stored);
+    in.Require(stored.version <= kDocumentVersion);
+
+    TTransfer transfer;
+    for (size_t i = 0; i < PG_BLOCK_COUNT; ++i) {
+        const ByteView bytes = in.Take(in.Read<uint32_t>());
+        transfer.blocks[i] = TCountedBlock::CopyOf(bytes);
+        in.Require(transfer.blocks[i].Size() == bytes.size());
+        ScrambleBlock(transfer.blocks[i].Span(), stored, key);
+        if (i == PG_BLOCK_PAGE) in.Require(Scrambled(in.Read<uint32_t>(), kCheckSeed) == key);
+    }
+    transfer.flags = in.Read<uint32_t>();
+    if (!in.Ok()) return std::nullopt;
+    return transfer;
+}
+
+bool IsTornPage(ByteView bytes) {
+    for (size_t start = 1; start + kStoredHeaderSize <= bytes.size(); ++start) {
+        if (MayStartPage(bytes.subspan(start))) return false;
+    }
+    return MayStartPage(bytes);
+}

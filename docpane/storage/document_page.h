@@ -1,0 +1,23 @@
+// One page of a document file, as bytes:
+//
+//     the 844-byte page header, block 1, a 4-byte check of the key, blocks 2 to 7, the record's u32 flags
+//
+// with each block behind its u32 size. All but the sizes and the flags is scrambled.
+#pragma once
+
+#include "docpane/storage/transfer_record.h"
+
+constexpr int32_t kDocumentVersion = 96001;
+constexpr size_t kStoredHeaderSize = 844;
+constexpr size_t kKeyCheckSize = sizeof(uint32_t), kPageFlagsSize = sizeof(uint32_t);
+
+/// The PGT in `header` is ignored, and the key is used but not stored.
+Bytes WriteDocumentPage(const TPGFileHeader& header, const TTransferView& transfer);
+
+/// Reads a page with the key in `header`. As soon as the page's own header is read it replaces `header`, with
+/// an empty PGT and no key. Nothing for a damaged page, a newer version, a wrong key, or no memory.
+std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header);
+
+/// Whether bytes that are not a whole page are what a killed writer leaves: the start of a page, with no
+/// other page behind it.
+bool IsTornPage(ByteView bytes);

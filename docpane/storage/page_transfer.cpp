@@ -1,0 +1,78 @@
+#include "docpane/storage/page_transfer.h"
+
+#include "docpane/storage/packed_block.h"
+
+namespace {
+
+constexpr COLORREF kBlackBackground = 0;
+
+/// A TIFF block holds only 1-bit images.
+TCountedBlock PackImage(const TRKDib& image) {
+    return image.IsMono() ? MakeTiffBlock(image) : PackBlock(image.Packed());
+}
+
+/// White on black is inverted, unless it comes in a packed block. No image for a damaged block.
+TRKDib UnpackImage(ByteView block) {
+    TRKDib image;
+    if (IsTiffBlock(block)) {
+        image = ReadTiffBlock(block);
+    } else if (const std::optional<Bytes> plain = UnpackBlock(block)) {
+        image.CopyFromBytes(*plain);
+    }
+    if (!IsPackedBlock(block) && image.BackgroundColor() == kBlackBackground) image.Invert();
+    return image;
+}
+
+/// The pieces are scaled by the page's header, which must be in place.
+bool SetNBMPBlock(TPageContent& page, ByteView block) {
+    const TPageHeader& header = page.container.Header();
+    return page.pieces.Set(block, header.xReduction, header.yReduction);
+}
+
+/// Loads the four blocks that may be packed.
+bool SetDocument(TPageContent& page, const TTransferView& transfer) {
+    const auto load = [&](size_t index, auto&& loader) {
+        const std::optional<Bytes> plain = UnpackBlock(transfer.blocks[index]);
+        return plain && loader(ByteView(*plain));
+    };
+    return load(PG_BLOCK_PAGE, [&](ByteView block) { return page.container.LoadImage(block); }) &&
+           load(PG_BLOCK_PHOTOS, [&](ByteView block) { return page.photos.Set(block); }) &&
+           load(PG_BLOCK_USERS, [&](ByteView block) { return page.users.Load(block); }) &&
+           load(PG_BLOCK_PIECES, [&](ByteView block) { return SetNBMPBlock(page, block); });
+}
+
+}  // namespace
+
+std::optional<TTransfer> PackPage(const TPageContent& page) {
+    TTransfer transfer;
+    transfer.flags = page.recognised ? PG_PAGE_RECOGNISED : 0;
+
+    const auto put = [&](size_t index, TCountedBlock block) {
+        return static_cast<bool>(transfer.blocks[index] = std::move(block));
+    };
+    const auto pack = [&](size_t index, const Bytes& plain) {
+        return plain.empty() || put(index, PackBlock(plain));
+    };
+    const bool whole = pack(PG_BLOCK_PAGE, page.container.WriteImage()) &&
+                       pack(PG_BLOCK_USERS, page.users.Save()) && pack(PG_BLOCK_PHOTOS, page.photos.Get()) &&
+                       pack(PG_BLOCK_PIECES, page.pieces.ToBlock()) &&
+                       (page.searchText.IsEmpty() || put(PG_BLOCK_SEARCH_TEXT, page.searchText.Get())) &&
+                       (!page.HasImage() || put(PG_BLOCK_IMAGE, PackImage(page.image))) &&
+                       (page.hostBlock.IsEmpty() || put(PG_BLOCK_HOST, page.hostBlock.Get()));
+    if (!whole) return std::nullopt;
+    return transfer;
+}
+
+std::optional<TPageContent> UnpackPage(const TTransferView& transfer, const TPageHeader& header) {
+    TPageContent page;
+    page.container.Header() = header;
+    if (!SetDocument(page, transfer)) return std::nullopt;
+    if (const ByteView image = transfer.blocks[PG_BLOCK_IMAGE]; !image.empty()) {
+        page.image = UnpackImage(image);
+        if (!page.HasImage()) return std::nullopt;
+    }
+    page.recognised = transfer.flags & PG_PAGE_RECOGNISED;
+    page.searchText.Set(transfer.blocks[PG_BLOCK_SEARCH_TEXT]);
+    page.hostBlock.Set(transfer.blocks[PG_BLOCK_HOST]);
+    return page;
+}
