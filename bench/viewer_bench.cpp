@@ -10,18 +10,10 @@ namespace {
 
 constexpr int kWindowSide = 1000;
 
-/// The trained files lie beside the program. A relative path to them has no dot.
-void UseTrainedFiles(HWND window) {
-    char program[MAX_PATH];
-    const std::string path(program, GetModuleFileNameA(nullptr, program, MAX_PATH));
-    SetCurrentDirectoryA(path.substr(0, path.rfind('\\')).c_str());
-    PG_SetDataPath(window, "data\\ocr");
-}
-
 double RecognitionTime(const TTestPane& window, const TRKDib& scan, bool straighten) {
     TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
     options.straighten = straighten;
-    UseTrainedFiles(window);
+    window.UseTrainedFiles();
     return Milliseconds(
         [&] {
             if (!PG_RecogniteAll(window, nullptr, &options, nullptr))

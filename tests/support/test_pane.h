@@ -31,6 +31,15 @@ public:
 
     operator HWND() const { return window_; }
 
+    /// They lie beside the program. This changes the current folder, since a relative path to them has no
+    /// dot.
+    void UseTrainedFiles() const {
+        char program[MAX_PATH];
+        const std::string path(program, GetModuleFileNameA(nullptr, program, MAX_PATH));
+        SetCurrentDirectoryA(path.substr(0, path.rfind('\\')).c_str());
+        PG_SetDataPath(window_, "data\\ocr");
+    }
+
     void Load(const TRKDib& image) const {
         const TTempFolder folder;
         image.SaveBmp(folder.Path("page.bmp"));
