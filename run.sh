@@ -3,6 +3,7 @@
 #
 #   ./run.sh                   recognises a sample page and prints its text
 #   ./run.sh ocr IMAGE...      prints the text of scanned pages; see ./run.sh ocr --help
+#   ./run.sh view [FILE]       opens a scan, a document or a text file in a window
 #   ./run.sh build [x64|x86]   only builds; without a name, both DLLs
 #   ./run.sh bench [WORD...]   runs the benchmarks whose names contain one of the words, or all
 set -euo pipefail
@@ -17,6 +18,12 @@ case ${1:-} in
         # Reading pages needs neither Wine's services nor its desktop, which take a second to start.
         WINEDLLOVERRIDES="wineboot.exe,explorer.exe,$WINEDLLOVERRIDES"
         run_wine "$project_root/build/x64/bin/pg_host.exe" "$@"
+        ;;
+    view)
+        [[ -n ${DISPLAY:-} ]] || { echo "view: there is no display; set DISPLAY" >&2; exit 1; }
+        "$scripts/build.sh" x64 pg_view
+        ensure_wine_prefix
+        run_wine "$project_root/build/x64/bin/pg_view.exe" "${@:2}"
         ;;
     build)
         for preset in ${2:-x64 x86}; do "$scripts/build.sh" "$preset"; done
