@@ -286,6 +286,60 @@ void WINAPI PrintDIB(HDC printer, uint32_t ignored, HGLOBAL image, uint32_t dpi)
  * white space. `status` may be null. */
 HGLOBAL WINAPI PG_GetAllSearchTexts(HWND window, HWND status, uint32_t* size);
 
+enum {
+    PG_FIND_MATCH_CASE = 0x01,
+    /* The pattern is terms joined by '&' (all must occur) or by '|' (one must); with both it is never found.
+     */
+    PG_FIND_TERMS = 0x02,
+    /* A pattern of 3 characters or more is also found through what the recogniser confuses (l, i and 1; o and
+     * 0; a Polish letter and its plain one, and others) and through a '~', which stands for any character. */
+    PG_FIND_TOLERANT = 0x08,
+    /* The block is a search text: its count and its indices are not searched, and offsets skip the count. */
+    PG_FIND_IN_SEARCH_TEXT = 0x10
+};
+
+enum { PG_FOUND = 0, PG_NOT_FOUND = 1 };
+
+/* 273 bytes. */
+typedef struct TFindTextRecord {
+    char pattern[255];
+    uint32_t flags;       /* PG_FIND_ values */
+    int32_t start;        /* the offset at which the search begins */
+    int32_t first, last;  /* out: the offsets of the hit's first and last character, or -1 */
+    uint16_t approximate; /* out: 1 when the hit needed the tolerance */
+} TFindTextRecord;
+
+/* Search `length` bytes and return PG_FOUND, which is 0, or PG_NOT_FOUND. A '`' in the text, the mark of a
+ * dropped hyphen, is skipped. With no text or no pattern the outputs stay as they are. */
+uint32_t WINAPI RK_FindText(HGLOBAL text, uint32_t length, TFindTextRecord* record);
+uint32_t WINAPI RK_FindTextInString(const char* text, int32_t length, TFindTextRecord* record);
+
+/* If RK_FindText finds the record in the search text that came with the page, highlights every hit of its
+ * first 35 terms: exact ones blue, approximate ones green. That lasts until the next call or the next page.
+ * The search text has no spaces, so leave them out of a phrase. */
+void WINAPI PG_SetSearchedText(HWND window, const TFindTextRecord* record);
+
+enum { PG_TITLE_SIZE = 8192 };
+
+/* The first recognised line of 3 characters or more, or "". `title` must hold PG_TITLE_SIZE bytes. */
+void WINAPI PG_GetDocumentTitle(HWND window, char* title);
+
+enum { PG_MOST_IMPORTED_PAGES = 100 };
+
+/* 1062 bytes in the 32-bit build. */
+typedef struct TImportParams {
+    char path[256];                         /* of 3 characters or more */
+    uint16_t format;                        /* 0; with any other value nothing is imported */
+    uint16_t linesPerPage;                  /* blank lines do not count; with 0 nothing is imported */
+    uint16_t pageCount;                     /* out */
+    HGLOBAL blocks[PG_MOST_IMPORTED_PAGES]; /* out: each page as the PG_BLOCK_PAGE of a transfer record */
+    uint32_t sizes[PG_MOST_IMPORTED_PAGES]; /* out */
+} TImportParams;
+
+/* Lays a text file out as recognised pages, and shows the last of them. Text beyond the hundredth page is
+ * ignored. The host frees the blocks. When no page is made, the window is as it was. */
+void WINAPI PG_ImportFromFile(HWND window, TImportParams* params);
+
 /* ---- Text export ---- */
 
 enum {

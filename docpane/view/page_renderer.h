@@ -4,14 +4,9 @@
 #include <span>
 
 #include "docpane/storage/page_content.h"
+#include "docpane/view/search_mark.h"
 #include "docpane/view/view_modes.h"
 #include "docpane/view/zoom_map.h"
-
-/// One character of the recognised page that a search has hit.
-struct TSearchMark {
-    int32_t character;
-    bool approximate;
-};
 
 /// What a page is drawn with, beyond its own content.
 struct TPageLook {

@@ -16,6 +16,7 @@ TPG_Window::TPG_Window(HWND window, int32_t tableIndex)
 
 void TPG_Window::LeavePage() {
     ++pageSerial_;
+    searchTerms_.Reset();
     tracker_.Reset();
 }
 

@@ -12,6 +12,7 @@
 
 #include "docpane/editing/in_place_edit.h"
 #include "docpane/editing/tracker.h"
+#include "docpane/search/search_terms.h"
 #include "docpane/storage/page_content.h"
 #include "docpane/view/view_modes.h"
 #include "docpane/view/zoom_map.h"
@@ -98,6 +99,16 @@ public:
     /// A page with neither image nor text is not saved, and unless it was to be appended the file is deleted.
     bool SaveCurrentToFile(const std::string& path, TPGFileHeader header, bool append) const;
     bool LoadCurrentFromFile(const std::string& path, TPGFileHeader& header, int32_t index);
+
+    // ---- search/window_text.cpp: searching, the title, and text files
+
+    void SetSearchedText(const TFindTextRecord& record);
+    /// The first line of three characters or more; empty when there is none.
+    std::string GetDocumentTitle() const;
+    /// When no page is made, for lack of text or of memory, the window is as it was.
+    void ImportTextFile(TImportParams& params);
+    /// Replaces the recognised text alone, in one page of small print.
+    void LoadTextFileIntoPage(const std::string& path);
 
     // ---- window_export.cpp
 
@@ -244,6 +255,7 @@ private:
 
     TPageContent page_;
     uint32_t pageSerial_ = 0;
+    TPG_SearchTerms searchTerms_;
 
     TPG_ZoomMap map_;
     TViewModes modes_;

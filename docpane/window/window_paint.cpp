@@ -64,7 +64,9 @@ void TPG_Window::Paint() {
     if (!IsWindowEnabled(window_) || !IsWindowVisible(window_)) return;
     map_.SetDC(paint.Get());
     const RECT clip = Inflated(paint.Area(), kRepaintMargin);
-    const TPageRenderer renderer(page_, map_, Look());
+    TPageLook look = Look();
+    look.searchMarks = searchTerms_.Marks();
+    const TPageRenderer renderer(page_, map_, look);
     renderer.DrawPage(map_.Source(), RectEqual(paint.Area(), ClientRect(window_)) ? nullptr : &clip);
     renderer.DrawBorder();
     map_.SetDC(nullptr);
