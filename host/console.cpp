@@ -62,3 +62,19 @@ std::wstring FromLibraryText(std::string_view text) {
                                     wide.data(), static_cast<int>(wide.size())));
     return wide;
 }
+
+std::string ToLibraryText(std::wstring_view text) {
+    std::string bytes(text.size(), '\0');
+    bytes.resize(WideCharToMultiByte(kLibraryCodePage, 0, text.data(), static_cast<int>(text.size()),
+                                     bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr));
+    return bytes;
+}
+
+std::optional<std::wstring> FromUtf8(std::string_view bytes) {
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                                    static_cast<int>(bytes.size()), text.data(),
+                                    static_cast<int>(text.size())));
+    if (text.empty() && !bytes.empty()) return std::nullopt;
+    return text.starts_with(L'\xFEFF') ? text.substr(1) : text;
+}

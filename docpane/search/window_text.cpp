@@ -78,6 +78,7 @@ void TPG_Window::ImportTextFile(TImportParams& params) {
         last.container = std::move(container);
     }
     if (blocks.empty()) return;
+    EnterZoomMode();
     ReplacePage(std::move(last));
     for (TCountedBlock& block : blocks) {
         params.sizes[params.pageCount] = block.Size();

@@ -63,6 +63,11 @@ void TBars::SetBusy(bool busy) const {
     EnableWindow(cancel_, busy);
 }
 
+void TBars::FocusPattern() const {
+    SetFocus(pattern_);
+    SendMessageW(pattern_, EM_SETSEL, 0, -1);
+}
+
 std::wstring TBars::Pattern() const {
     wchar_t text[kLongestPattern + 1] = {};
     GetWindowTextW(pattern_, text, kLongestPattern + 1);

@@ -26,6 +26,8 @@ public:
     void SetBusy(bool busy) const;
 
     HWND PatternBox() const { return pattern_; }
+    /// Selects all of the pattern, so that typing replaces it.
+    void FocusPattern() const;
     std::wstring Pattern() const;
     bool IsOn(Control box) const { return IsDlgButtonChecked(parent_, box); }
     void SetVerdict(const std::wstring& text) const { SetWindowTextW(verdict_, text.c_str()); }

@@ -83,12 +83,22 @@ bool TFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TFrame::TakeKey(MSG& message) {
+    if (message.hwnd == bars_.PatternBox() && message.message == WM_KEYDOWN) {
+        if (message.wParam == VK_RETURN) ShowNextMatch();
+        if (message.wParam == VK_ESCAPE) {
+            SetWindowTextW(bars_.PatternBox(), L"");
+            SetFocus(pane_.Handle());
+        }
+        if (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) return true;
+    }
     return menus_.TakeShortcut(message);
 }
 
-void TFrame::OnCommand(int id, int) {
+void TFrame::OnCommand(int id, int notification) {
     if (id == IDCANCEL) cancel_ = 1;
     if (busy_) return;
+    const bool typed = id == TBars::kPattern && notification == EN_CHANGE;
+    if (typed || id == TBars::kMatchCase || id == TBars::kTolerant) Search();
     menus_.Run(id);
 }
 

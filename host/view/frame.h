@@ -73,6 +73,13 @@ private:
     void ChangeImage(void(WINAPI* change)(HWND));
     void SetMode(Mode mode);
 
+    // frame_search.cpp
+    TFindTextRecord Query() const;
+    bool Matches(size_t page) const;
+    /// Highlights the hits on the shown page, and says on which pages there are any.
+    void Search();
+    void ShowNextMatch();
+
     HWND window_;
     TMenuBar menus_;
     TBars bars_;

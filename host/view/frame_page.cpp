@@ -15,6 +15,7 @@ void TFrame::PageShown(bool succeeded) {
                        std::to_wstring(document_.Count()));
     ShowTitle();
     SetMode(mode_);
+    Search();
 }
 
 void TFrame::ShowTitle() const {
@@ -84,12 +85,8 @@ void TFrame::SetMode(Mode mode) {
                 L"Drag on the scan for a new note. Click a note to select it, then right-click for its "
                 L"menu.");
             break;
-        case Mode::FillForm:
-            // FORM PG_Set_FormMode(pane, /*design*/ 0, /*scroll to field*/ 0, /*grey*/ 0);
-            bars_.Say(L"Click a field to fill it in. Tab goes to the next one.");
-            break;
+        case Mode::FillForm: bars_.Say(L"Click a field to fill it in. Tab goes to the next one."); break;
         case Mode::DesignForm:
-            // FORM PG_Set_FormMode(pane, /*design*/ 1, /*scroll to field*/ 0, /*grey*/ 0);
             bars_.Say(L"Drag for a new field, Shift+click on a line or Ctrl+click in a frame.");
             break;
     }

@@ -1,14 +1,46 @@
 #include "stored_page.h"
 
+#include "console.h"
 #include "pane.h"
 
 namespace {
+
+constexpr uint16_t kLinesPerPage = 50;
 
 Pages ReadImage(const Path& file) {
     Pages pages;
     TPane pane;
     if (!pane.LoadPageImage(file)) return pages;
     if (std::optional<TStoredPage> page = TStoredPage::Of(pane.Handle())) pages.push_back(std::move(*page));
+    return pages;
+}
+
+/// An imported page comes without a search text; the pane can make one.
+TStoredPage ImportedPage(HWND pane, HGLOBAL block, uint32_t size) {
+    PGT record = {PG_PAGE_RECOGNISED, {block}, {size}};
+    PG_SetTransfer(pane, &record);
+    uint32_t searchSize = 0;
+    record.blocks[PG_BLOCK_SEARCH_TEXT] = PG_GetAllSearchTexts(pane, nullptr, &searchSize);
+    record.sizes[PG_BLOCK_SEARCH_TEXT] = searchSize;
+    return TStoredPage(record);
+}
+
+/// A file that is not UTF-8 is taken to be in the library's code page already.
+Pages ReadText(const Path& file) {
+    const std::string bytes = ReadBytes(file).value_or("");
+    const std::optional<std::wstring> text = FromUtf8(bytes);
+    const TTemporaryFile copy(L".txt");
+    if (!WriteBytes(copy.Name(), text ? ToLibraryText(*text) : bytes)) return {};
+
+    TImportParams params = {};
+    params.linesPerPage = kLinesPerPage;
+    LibraryPath(copy.Name()).value_or("").copy(params.path, sizeof params.path - 1);
+    const TPane pane;
+    PG_ImportFromFile(pane.Handle(), &params);
+    Pages pages;
+    for (int i = 0; i < params.pageCount; ++i) {
+        pages.push_back(ImportedPage(pane.Handle(), params.blocks[i], params.sizes[i]));
+    }
     return pages;
 }
 
@@ -63,9 +95,8 @@ void TStoredPage::SwapBlock(int block, TStoredPage& other) {
 
 Pages ReadPages(const Path& file) {
     if (HasExtension(file, L".bmp") || HasExtension(file, L".tif")) return ReadImage(file);
-    const std::optional<std::string> name = LibraryPath(file);
-    if (!name) return {};
-    return ReadDocument(*name);
+    if (HasExtension(file, L".txt")) return ReadText(file);
+    return ReadDocument(LibraryPath(file).value_or(""));
 }
 
 bool WritePages(const Path& file, const Pages& pages) {
