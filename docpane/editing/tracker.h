@@ -14,6 +14,9 @@ enum class Tool { None, Export, Note, Zoom };
 /// Where a point lies on a selected box: off it, on it, or on one of its eight handles.
 enum class Hit { Outside, Inside, TopLeft, BottomLeft, TopRight, BottomRight, Top, Bottom, Left, Right };
 
+/// The side of a handle's square.
+constexpr LONG kHandleSize = 5;
+
 struct TPG_Tracker {
     TrackerMode mode = TrackerMode::Idle;
     Tool tool = Tool::None;

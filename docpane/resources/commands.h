@@ -38,4 +38,6 @@
 
 // Diagnostics, which are in no menu.
 #define IDM_SHOW_LINE 208
+#define IDM_EXPORT_TO_WORD_FILE 209
 #define IDM_SHOW_BLOCKS 210
+#define IDM_BLOCKS_DEBUG 211

@@ -48,6 +48,12 @@ void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& s
                   static_cast<const BITMAPINFO*>(block.Handle()), DIB_RGB_COLORS, SRCCOPY);
 }
 
+void DrawOutline(HDC dc, const RECT& rect) {
+    const auto [left, top, right, bottom] = rect;
+    const POINT corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    Polyline(dc, corners, std::size(corners));
+}
+
 void DrawRaisedFrame(HDC dc, const RECT& rect) {
     DrawBevel(dc, Inflated(rect, 2), kWhite, kBlack);
     DrawBevel(dc, Inflated(rect, 1), kLightGrey, kGrey);

@@ -12,6 +12,9 @@ void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source
 void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 
+/// With the context's pen.
+void DrawOutline(HDC dc, const RECT& rect);
+
 /// A three-dimensional frame, 2 pixels wide, just outside the rectangle.
 void DrawRaisedFrame(HDC dc, const RECT& rect);
 

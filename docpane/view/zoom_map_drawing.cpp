@@ -1,7 +1,7 @@
 // The zoom map's drawing operations.
 #include <algorithm>
-#include <iterator>
 
+#include "docpane/view/drawing.h"
 #include "docpane/view/zoom_map.h"
 #include "foundation/code_page.h"
 
@@ -28,13 +28,9 @@ void TPG_ZoomMap::LineTo(POINT point) const {
 }
 
 void TPG_ZoomMap::DrawFrame(const RECT& rect, bool filled) const {
-    const auto [left, top, right, bottom] = ToWindowRect(rect);
-    if (filled) {
-        Rectangle(dc_, left, top, right + 1, bottom + 1);
-        return;
-    }
-    const POINT corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
-    Polyline(dc_, corners, std::size(corners));
+    const RECT mapped = ToWindowRect(rect);
+    if (!filled) return DrawOutline(dc_, mapped);
+    Rectangle(dc_, mapped.left, mapped.top, mapped.right + 1, mapped.bottom + 1);
 }
 
 void TPG_ZoomMap::FillRect(const RECT& rect, HBRUSH brush) const {

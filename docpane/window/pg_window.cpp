@@ -2,10 +2,12 @@
 
 namespace {
 
-/// The tracker's frame reaches this far beyond its rectangle.
-constexpr int32_t kTrackerMargin = 2;
-
 constexpr LRESULT kWantedKeys = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTALLKEYS | DLGC_WANTTAB;
+
+/// Signed, because a drag goes on beyond the window's left and top.
+POINT PointOf(LPARAM lParam) {
+    return {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}
 
 }  // namespace
 
@@ -17,12 +19,14 @@ TPG_Window::TPG_Window(HWND window, int32_t tableIndex)
 void TPG_Window::LeavePage() {
     ++pageSerial_;
     searchTerms_.Reset();
-    tracker_.Reset();
+    DropTracker();
+    editor_.Close();
 }
 
 void TPG_Window::Reset() {
     LeavePage();
     modes_ = {};
+    tracker_.tool = Tool::None;
     status_.SetWindow(nullptr);
     page_.Reset();
 }
@@ -36,22 +40,20 @@ void TPG_Window::ReplacePage(TPageContent&& page) {
 
 void TPG_Window::EnterZoomMode() {
     if (modes_.zoom) return;
+    CloseInPlaceEdit();
+    CancelDrag();
+    // The tracker has no handles in zoom mode, and a form has a look of its own.
+    modes_.form ? InvalidateAll() : InvalidateTracker();
     modes_ = {.scrollToField = modes_.scrollToField};
     tracker_.tool = Tool::None;
 }
 
 void TPG_Window::LeaveZoomMode() {
     if (!modes_.zoom) return;
+    CancelDrag();
+    InvalidateTracker();
     modes_.zoom = modes_.form = modes_.design = false;
     tracker_.tool = Tool::None;
-}
-
-void TPG_Window::Deselect() {
-    const RECT marked = Inflated(tracker_.rectangle, kTrackerMargin);
-    tracker_.Reset();
-    ReleaseCapture();
-    InvalidateRect(window_, &marked, TRUE);
-    UpdateWindow(window_);
 }
 
 LRESULT TPG_Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -66,6 +68,16 @@ LRESULT TPG_Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (EraseBackground(reinterpret_cast<HDC>(wParam))) return TRUE;
             break;
         case WM_GETDLGCODE: return kWantedKeys;
+        case WM_KEYDOWN: OnKeyDown(wParam); break;
+        case WM_COMMAND: OnCommand(LOWORD(wParam)); break;
+        case WM_MOUSEMOVE: OnMouseMove(PointOf(lParam)); return 0;
+        case WM_LBUTTONDOWN: OnLButtonDown(PointOf(lParam)); break;
+        case WM_LBUTTONUP: OnLButtonUp(PointOf(lParam)); break;
+        case WM_LBUTTONDBLCLK: OnLButtonDblClk(PointOf(lParam)); break;
+        case WM_RBUTTONDOWN: OnRButtonDown(PointOf(lParam)); break;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window_) CancelDrag();
+            break;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam), HIWORD(wParam)); return 0;
     }

@@ -118,6 +118,8 @@ public:
     void ExportSelection(const RECT& area);
     /// An empty block for a page without text, and when memory runs out.
     TCountedBlock GetAllSearchTexts(HWND status);
+    /// Paints each block of lines, as the export sees them, in a colour of its own.
+    void ShowBlocks();
 
     // ---- editing/window_selection.cpp. Points and rectangles are in window pixels, here and below.
 
@@ -175,7 +177,10 @@ private:
 
     /// Like ComponentAtPoint, and gives its box.
     int32_t FindComponentAt(POINT at, RECT& box) const;
+    /// Also true of a picture, and of an index that names nothing.
+    bool IsStaticComponent(int32_t index) const;
     bool SelectAtPoint(POINT at);
+    void InvalidateTracker() const;
     /// Resets the tracker and has its frame painted over.
     void DropTracker();
     void MoveSelected(const RECT& to);
@@ -187,12 +192,14 @@ private:
     void StartMove(POINT at);
     void StartResize(POINT at, Hit handle);
     void StartDrag(POINT at, TrackerMode mode);
+    void DragTo(POINT at);
     void FinishRubberBand(POINT at);
     void FinishMove(POINT at);
     void FinishResize(POINT at);
     /// Where the drag has ended.
     RECT FinishDrag(POINT at);
     void CancelDrag();
+    void ReleaseMouse() const;
     /// Drawing it twice erases it.
     void DrawTracker() const;
     /// Puts the tracker back onto what has just been painted.
@@ -201,6 +208,7 @@ private:
     // ---- editing/window_mouse.cpp
 
     void OnLButtonDown(POINT at);
+    void PressToZoom(POINT at);
     void PressOnPage(POINT at);
     void PressOnSelection(POINT at);
     void OnMouseMove(POINT at);
@@ -219,6 +227,8 @@ private:
     // ---- editing/window_commands.cpp: these act on the selected component, and do nothing without one
 
     void OnCommand(UINT command);
+    /// Null without a selection; for a picture too, after telling the user.
+    TPG_SubUserData* SelectedField();
     void EditSelected();
     void ToggleFrame();
     void ToggleBackground();
@@ -234,15 +244,22 @@ private:
     void OpenNoteEdit(const RECT& band);
     void ScrollToField();
     void ShowEditor(const TInPlaceEdit::TSetup& setup);
+    void FollowViewWithEditor();
     /// Returns the index of the component that has taken the text.
     int32_t StoreEditedText();
+    /// CommitInPlaceEdit for an editor that is open, without taking the focus.
+    bool FinishEditing(bool drop);
+    /// Does nothing without an editor. False as for CommitInPlaceEdit.
     bool CommitAndDeselect();
+    void OnEditorLosingFocus();
     void ClickWhileEditing(POINT at);
     /// False for a key that is the control's own.
     bool OnEditorKey(WPARAM key, LPARAM keyData);
 
     // ---- editing/window_activation.cpp
 
+    /// Selects it first. Does nothing for an index that names no component.
+    void ActivateComponent(int32_t index);
     void ActivateOnDoubleClick(POINT at);
     void AskHostForValue(UINT notification);
     /// Sends a component's text to the host, in a buffer of at least `room` bytes. Returns what is in the

@@ -1,6 +1,7 @@
 // Handing the window's page to the export.
 #include "docpane/window/page_export_view.h"
 #include "docpane/window/pg_window.h"
+#include "export/blocks_debug.h"
 #include "export/page_export.h"
 
 bool TPG_Window::ExportPage(HWND status, const TExportParams& params) {
@@ -11,9 +12,9 @@ bool TPG_Window::ExportPage(HWND status, const TExportParams& params) {
 
 int32_t TPG_Window::ArmSelectionExport(HWND status, const TExportParams& params) {
     if (page_.container.IsEmpty()) return 1;
+    Deselect();
     status_.SetWindow(status);
     LeaveZoomMode();
-    if (tracker_.HasSelection()) Deselect();
     tracker_.tool = Tool::Export;
     return selectionWriter_.SetParams(params);
 }
@@ -30,4 +31,15 @@ TCountedBlock TPG_Window::GetAllSearchTexts(HWND status) {
     const TStatusScope scope(status_, status);
     const std::optional<Bytes> text = TPageExportView(window_, page_, map_, status_).SearchText();
     return text ? TCountedBlock::CopyOf(*text) : TCountedBlock();
+}
+
+void TPG_Window::ShowBlocks() {
+    const TClientDC dc(window_);
+    TPG_ZoomMap map = map_;
+    map.SetDC(dc.Get());
+    const auto draw = [&map](const RECT& line, std::string_view label) {
+        map.DrawFrame(line, true);
+        map.DrawText(label, line, DT_CENTER | DT_WORDBREAK);
+    };
+    ShowBlocksDebug(TPageExportView(window_, page_, map_, status_), dc.Get(), draw);
 }

@@ -69,6 +69,7 @@ void TPG_Window::Paint() {
     const TPageRenderer renderer(page_, map_, look);
     renderer.DrawPage(map_.Source(), RectEqual(paint.Area(), ClientRect(window_)) ? nullptr : &clip);
     renderer.DrawBorder();
+    RefreshTracker(paint.Get());
     map_.SetDC(nullptr);
 }
 

@@ -28,7 +28,8 @@ std::optional<int32_t> RequestedPosition(int code, int32_t position, int32_t max
 
 void TPG_Window::Refresh() {
     UpdateScrollBars();
-    InvalidateRect(window_, nullptr, TRUE);
+    FollowViewWithEditor();
+    InvalidateAll();
 }
 
 void TPG_Window::UpdateScrollBars() {
@@ -64,6 +65,7 @@ void TPG_Window::SetFixedZoom(uint32_t zoom) {
 }
 
 void TPG_Window::Scroll(int bar, int code, int32_t thumb) {
+    if (!CommitAndDeselect()) return;
     SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
     GetScrollInfo(window_, bar, &info);
     const std::optional<int32_t> requested = RequestedPosition(code, info.nPos, info.nMax, thumb);
