@@ -7,7 +7,7 @@ namespace {
 std::optional<Path> AskFile(decltype(&GetOpenFileNameW) show, HWND owner, const wchar_t* filter, DWORD flags,
                             const Path& suggestion) {
     wchar_t name[MAX_PATH] = {};
-    suggestion.native().copy(name, MAX_PATH - 1);
+    Path(suggestion).replace_extension().native().copy(name, MAX_PATH - 1);
     const std::wstring extension = suggestion.extension().native();
     OPENFILENAMEW request = {};
     request.lStructSize = sizeof request;
