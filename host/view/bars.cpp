@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kGap = 6, kRowHeight = 24, kBarHeight = kRowHeight + 2 * kGap;
+constexpr int kGap = 6, kRowHeight = 22, kBarHeight = kRowHeight + 2 * kGap;
 constexpr int kLabelWidth = 32, kPatternWidth = 220, kBoxWidth = 96, kPageWidth = 100, kButtonWidth = 76;
 constexpr int kLongestPattern = 254;
 constexpr DWORD kOneLine = SS_CENTERIMAGE | SS_NOPREFIX | SS_ENDELLIPSIS;

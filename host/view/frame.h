@@ -69,9 +69,12 @@ private:
     bool RecogniseShownPage();
     /// Recognising and rotating remove them, so the user is asked first.
     bool MayDropNotes();
+    /// For what the pane does only while it has the image.
+    bool BringUpImage();
     void Rotate();
     void ChangeImage(void(WINAPI* change)(HWND));
     void SetMode(Mode mode);
+    void AddNote();
 
     // frame_search.cpp
     TFindTextRecord Query() const;
@@ -90,6 +93,7 @@ private:
     Mode mode_ = Mode::Zoom;
     bool english_ = true;
     bool straighten_ = true;
+    bool greyForm_ = false;
     int wheelRest_ = 0;
 
     /// A recognition is under way, and the library is dispatching our messages.

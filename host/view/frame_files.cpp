@@ -94,7 +94,7 @@ void TFrame::ExportText() {
 
 void TFrame::ExportImage() {
     const std::optional<Path> file = AskFileToSave(window_, kImageFilter, NameWith(L".tif"));
-    if (!file) return;
+    if (!file || !BringUpImage()) return;
     const auto write = HasExtension(*file, L".bmp") ? PG_WriteDibToFile : PG_WriteDibToFile_Tiff;
     const std::optional<std::string> name = LibraryPath(*file);
     ReportWritten(*file, name && write(pane_.Handle(), name->c_str()));

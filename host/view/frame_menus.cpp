@@ -22,7 +22,7 @@ void TFrame::AddFileMenu() {
 
 void TFrame::AddPageMenu() {
     const auto hasPages = [this] { return document_.Count() > 1; };
-    const auto showsImage = [this] { return document_.ShowsImage(); };
+    const auto hasImage = [this] { return document_.HasImage(); };
     const auto isUnread = [this] { return document_.HasImage() && !document_.IsRecognised(); };
     const auto remove = [this] {
         if (Confirm(L"Remove this page from the document?")) PageShown(document_.RemoveShownPage());
@@ -37,7 +37,7 @@ void TFrame::AddPageMenu() {
              {},
              [this] { return straighten_; }},
             kSeparator,
-            {L"Rotate &left\tCtrl+R", [this] { Rotate(); }, showsImage},
+            {L"Rotate &left\tCtrl+R", [this] { Rotate(); }, hasImage},
             {L"&Straighten", [this] { ChangeImage(PG_MakeStright); }, isUnread},
             {L"&Invert", [this] { ChangeImage(PG_InversBMP); }, isUnread},
             {L"&Trim the margins", [this] { ChangeImage(PG_CutEmptyBorders); }, isUnread},
@@ -78,7 +78,7 @@ void TFrame::AddExportMenu() {
             {L"Text to the &word processor", [this] { ExportTo(PG_EXPORT_WORD_PROCESSOR); }, hasText},
             {L"Text to the &spreadsheet", [this] { ExportTo(PG_EXPORT_SPREADSHEET); }, hasText},
             kSeparator,
-            {L"&Image to a file...", [this] { ExportImage(); }, [this] { return document_.ShowsImage(); }},
+            {L"&Image to a file...", [this] { ExportImage(); }, [this] { return document_.HasImage(); }},
         });
 }
 
@@ -88,19 +88,27 @@ void TFrame::AddToolsMenu() {
         return TMenuItem{label, [this, mode] { SetMode(mode); }, hasPage,
                          [this, mode] { return mode_ == mode; }};
     };
+    const auto toggleGrey = [this] {
+        greyForm_ = !greyForm_;
+        SetMode(mode_);
+    };
     const auto language = [this](const wchar_t* label, bool english) {
         return TMenuItem{label,
                          [this, english] { english_ = RK_SetLang(english); },
                          {},
                          [this, english] { return english_ == english; }};
     };
-    menus_.Add(L"&Tools", {
-                              mode(L"&Zoom\tCtrl+1", Mode::Zoom),
-                              mode(L"Edit &notes\tCtrl+2", Mode::Notes),
-                              mode(L"&Fill in the form\tCtrl+3", Mode::FillForm),
-                              mode(L"&Design the form\tCtrl+4", Mode::DesignForm),
-                              kSeparator,
-                              language(L"Library speaks &English", true),
-                              language(L"Library speaks &Polish", false),
-                          });
+    menus_.Add(L"&Tools",
+               {
+                   mode(L"&Zoom\tCtrl+1", Mode::Zoom),
+                   mode(L"Edit &notes\tCtrl+2", Mode::Notes),
+                   mode(L"&Fill in the form\tCtrl+3", Mode::FillForm),
+                   mode(L"&Design the form\tCtrl+4", Mode::DesignForm),
+                   kSeparator,
+                   {L"&Add a note\tCtrl+N", [this] { AddNote(); }, [this] { return document_.HasImage(); }},
+                   {L"&Grey look for filling in", toggleGrey, hasPage, [this] { return greyForm_; }},
+                   kSeparator,
+                   language(L"Library speaks &English", true),
+                   language(L"Library speaks &Polish", false),
+               });
 }

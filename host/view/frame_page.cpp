@@ -59,8 +59,13 @@ bool TFrame::MayDropNotes() {
            Confirm(L"This removes the notes and fields from the page.");
 }
 
+bool TFrame::BringUpImage() {
+    if (!document_.ShowsImage()) PageShown(document_.PreferText(false));
+    return document_.ShowsImage();
+}
+
 void TFrame::Rotate() {
-    if (MayDropNotes()) ChangeImage(PG_Rotate90);
+    if (MayDropNotes() && BringUpImage()) ChangeImage(PG_Rotate90);
 }
 
 void TFrame::ChangeImage(void(WINAPI* change)(HWND)) {
@@ -85,10 +90,21 @@ void TFrame::SetMode(Mode mode) {
                 L"Drag on the scan for a new note. Click a note to select it, then right-click for its "
                 L"menu.");
             break;
-        case Mode::FillForm: bars_.Say(L"Click a field to fill it in. Tab goes to the next one."); break;
+        case Mode::FillForm:
+            PG_Set_FormMode(pane, /*design*/ 0, /*scrollToField*/ 0, greyForm_);
+            bars_.Say(L"Click a field to fill it in. Tab goes to the next one.");
+            break;
         case Mode::DesignForm:
+            PG_Set_FormMode(pane, /*design*/ 1, /*scrollToField*/ 0, /*grey*/ 0);
             bars_.Say(L"Drag for a new field, Shift+click on a line or Ctrl+click in a frame.");
             break;
     }
     InvalidateRect(pane, nullptr, TRUE);
+}
+
+void TFrame::AddNote() {
+    if (!BringUpImage()) return;
+    SetMode(Mode::Notes);
+    PG_AddNewUserNote(pane_.Handle());
+    bars_.Say(L"Drag the note's box, type its text, and click outside it.");
 }
