@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <process.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -54,7 +55,14 @@ void Figure(const std::string& what, double value, const char* unit, TGoal goal)
     std::fflush(stdout);
 }
 
+/// Every benchmark runs in a process of its own, so that none inherits another's peak memory or warm caches.
 int main(int argc, char** argv) {
+    constexpr const char* kRunHere = "--here";
+    if (argc == 3 && std::string_view(argv[1]) == kRunHere) {
+        Benchmarks().at(argv[2])();
+        return 0;
+    }
+    int result = 0;
     for (const auto& [name, run] : Benchmarks()) {
         const std::string lowerName = ToLower(name);
         const auto names = [&](const char* word) {
@@ -62,6 +70,8 @@ int main(int argc, char** argv) {
         };
         if (argc > 1 && std::none_of(argv + 1, argv + argc, names)) continue;
         std::printf("%s\n", name.c_str());
-        run();
+        std::fflush(stdout);
+        if (_spawnl(_P_WAIT, argv[0], "pg_bench", kRunHere, name.c_str(), nullptr) != 0) result = 1;
     }
+    return result;
 }

@@ -10,6 +10,19 @@ namespace {
 
 constexpr int kWindowSide = 1000;
 
+/// A little over 3,000 characters, not counting the spaces.
+TRKDib FullPage() {
+    constexpr int kMargin = 250;
+    TTextStyle style;
+    style.points = 11;
+    TPagePainter painter;
+    int top = kMargin;
+    for (const std::string_view prose : {PolishProse(), EnglishProse(), PolishProse().substr(0, 770)}) {
+        top = painter.Column(kMargin, top, kA4Width - 2 * kMargin, prose, style);
+    }
+    return painter.Take();
+}
+
 double RecognitionTime(const TTestPane& window, const TRKDib& scan, bool straighten) {
     TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
     options.straighten = straighten;
@@ -31,7 +44,7 @@ double RepaintTime(HWND window) {
 
 BENCH(Recognition) {
     const TTestPane window;
-    const TRKDib scan = SamplePage().image;
+    const TRKDib scan = FullPage();
     Figure("PG_RecogniteAll, A4 at 300 dpi", RecognitionTime(window, scan, false), "ms", AtMost(170));
     Figure("  characters read", static_cast<double>(window.Text().size()), "");
     Figure("  peak memory of the process", PeakMegabytes(), "MB", AtMost(48));
@@ -41,7 +54,7 @@ BENCH(Recognition) {
 
 BENCH(Repaint) {
     const TTestPane window(kWindowSide, kWindowSide);
-    const TRKDib scan = SamplePage().image;
+    const TRKDib scan = FullPage();
     window.Load(scan);
     Figure("repaint of 1000 pixels: the scan", RepaintTime(window), "ms", AtMost(100));
     RecognitionTime(window, scan, false);
