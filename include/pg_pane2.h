@@ -383,6 +383,12 @@ void WINAPI PG_AddNewUserNote(HWND window);
  * `grey` gives a form that is being filled the look of a dialog. */
 void WINAPI PG_Set_FormMode(HWND window, int16_t design, int16_t scrollToField, int16_t grey);
 
+/* In design mode a double-click beside the fields aligns and renumbers them, and a second one within two
+ * seconds writes the form: NAME.frm, NAME.ini, NAME_edit.ini and NAME_list.ini, where NAME is the line
+ * "FName=NAME" in the parameters of its first field. This sets their folder, which must exist, for the whole
+ * process. It is "d:\\0\\" at first, and again after a null or empty path. */
+void WINAPI PG_SetFormFolder(const char* folder);
+
 /* Every note is a field, whatever its type. Fields are numbered from 0; pictures do not count. */
 int32_t WINAPI PG_GetFormFieldCount(HWND window);
 

@@ -1,5 +1,6 @@
 #include "docpane/editing/in_place_edit.h"
 
+#include "docpane/editing/window_text.h"
 #include "docpane/storage/coordinates.h"
 #include "foundation/code_page.h"
 #include "foundation/module.h"
@@ -43,9 +44,7 @@ void TInPlaceEdit::MoveTo(const RECT& box) const {
 }
 
 std::string TInPlaceEdit::Text() const {
-    std::wstring text(GetWindowTextLengthW(window_), L'\0');
-    text.resize(GetWindowTextW(window_, text.data(), static_cast<int>(text.size()) + 1));
-    return FromWide(text);
+    return WindowText(window_);
 }
 
 RECT TInPlaceEdit::Bounds() const {

@@ -38,6 +38,7 @@ void TPG_Window::ActivateOnDoubleClick(POINT at) {
 void TPG_Window::ActivateField() {
     if (!Selected() || editor_.IsOpen()) return;
     if (!Selected()->IsText()) return OpenInPlaceEdit();
+    if (modes_.IsDesignMode()) return EditSelectedFieldParams();
     TPG_SubUserData& field = Selected()->field;
     if (field.HasStyle(kDisabledStyle)) return Deselect();
     if (field.HasType(kCheckboxField)) {

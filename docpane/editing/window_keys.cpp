@@ -2,6 +2,7 @@
 #include "docpane/window/pg_window.h"
 
 void TPG_Window::OnKeyDown(WPARAM key) {
+    if (modes_.IsDesignMode()) return DesignKeyDown(key);
     const POINT middle = {map_.WindowRect().right / 2, map_.WindowRect().bottom / 2};
     switch (key) {
         case VK_ESCAPE: return OnEscape();

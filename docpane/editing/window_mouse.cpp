@@ -36,6 +36,8 @@ void TPG_Window::PressOnPage(POINT at) {
         return;
     }
     if (!page_.HasImage()) return;
+    if (IsKeyHeld(VK_SHIFT) && !AddFieldAtPoint(at)) return;
+    if (IsKeyHeld(VK_CONTROL)) return AddFramedFieldAtPoint(at);
     StartRubberBand(at);
 }
 
@@ -95,7 +97,8 @@ void TPG_Window::OnLButtonDblClk(POINT at) {
     if (IsPageEmpty()) return;
     if (modes_.zoom) return FitFullPage();
     if (tracker_.mode == TrackerMode::Selected) return ActivateOnDoubleClick(at);
-    if (tracker_.mode != TrackerMode::Idle || modes_.IsDesignMode()) return;
+    if (tracker_.mode != TrackerMode::Idle) return;
+    if (modes_.IsDesignMode()) return FinishFormLayout();
     if (page_.HasImage() || modes_.IsFormFillMode()) FitFullPage();
 }
 

@@ -63,10 +63,14 @@ std::optional<TTransfer> LoadDocumentPage(const std::string& path, TPGFileHeader
     return page ? ReadDocumentPage(*page, header) : std::nullopt;
 }
 
-bool SaveDocumentPage(const std::string& path, TPGFileHeader& header, const TTransferView& transfer,
-                      bool append) {
+Bytes NewDocumentPage(TPGFileHeader& header, const TTransferView& transfer) {
     header.version = kDocumentVersion;
     header.saveTime = static_cast<uint32_t>(std::time(nullptr));
-    const Bytes page = WriteDocumentPage(header, transfer);
+    return WriteDocumentPage(header, transfer);
+}
+
+bool SaveDocumentPage(const std::string& path, TPGFileHeader& header, const TTransferView& transfer,
+                      bool append) {
+    const Bytes page = NewDocumentPage(header, transfer);
     return append && FileExists(path) ? AppendPage(path, page) : WriteWholeFile(path, page);
 }

@@ -10,6 +10,9 @@
 /// failures.
 std::optional<TTransfer> LoadDocumentPage(const std::string& path, TPGFileHeader& header, int32_t index);
 
+/// The bytes that SaveDocumentPage writes; on their own they are a file of one page.
+Bytes NewDocumentPage(TPGFileHeader& header, const TTransferView& transfer);
+
 /// Writes a page in place of the file, or behind its last whole page. It notes the version and the time
 /// in `header`, and ignores its PGT. After a failure the file has the pages it had.
 /// Nothing is appended to a file in which the new page could not be found again.

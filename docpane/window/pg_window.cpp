@@ -27,6 +27,7 @@ void TPG_Window::Reset() {
     LeavePage();
     modes_ = {};
     tracker_.tool = Tool::None;
+    design_ = {};
     status_.SetWindow(nullptr);
     page_.Reset();
 }

@@ -12,6 +12,7 @@
 
 #include "docpane/editing/in_place_edit.h"
 #include "docpane/editing/tracker.h"
+#include "docpane/forms/form_layout.h"
 #include "docpane/search/search_terms.h"
 #include "docpane/storage/page_content.h"
 #include "docpane/view/view_modes.h"
@@ -266,6 +267,23 @@ private:
     /// buffer afterwards, or nothing when the index no longer means that component.
     std::optional<std::string> Notify(UINT notification, int32_t index, size_t room);
 
+    // ---- forms/window_design.cpp
+
+    /// A field that fills the white box around the point. False when the host has taken over meanwhile.
+    bool AddFieldAtPoint(POINT at);
+    /// A field of the standard size, whose parameters are then asked for.
+    void AddFramedFieldAtPoint(POINT at);
+    /// The image's pixel; none, and a beep, on its border and beyond.
+    std::optional<POINT> InnerPixelAt(POINT at) const;
+    bool AddField(const RECT& box, bool framed);
+    /// The selected component must be a text.
+    void EditSelectedFieldParams();
+    void DesignKeyDown(WPARAM key);
+    void MoveOrResizeByKey(int32_t dx, int32_t dy);
+    void SelectNeighbour(int32_t dx, int32_t dy);
+    void FinishFormLayout();
+    void WriteFormDefinition();
+
     HWND window_;
     int32_t tableIndex_;
     std::string dataPath_;
@@ -279,6 +297,7 @@ private:
     TPG_Tracker tracker_;
     TInPlaceEdit editor_;
     uint32_t reorderings_ = 0;
+    TDesignMetrics design_;
 
     TStatusBar status_;
     /// Null unless a recognition or a straightening is under way.
