@@ -20,6 +20,7 @@ case ${1:-} in
         run_wine "$project_root/build/x64/bin/pg_host.exe" "$@"
         ;;
     view)
+        [[ ${2:-} != -* ]] || exec "$0" --help
         [[ -n ${DISPLAY:-} ]] || { echo "view: there is no display; set DISPLAY" >&2; exit 1; }
         "$scripts/build.sh" x64 pg_view
         ensure_wine_prefix

@@ -70,7 +70,7 @@ std::string ToLibraryText(std::wstring_view text) {
     return bytes;
 }
 
-std::optional<std::wstring> FromUtf8(std::string_view bytes) {
+std::optional<std::wstring> DecodeUtf8(std::string_view bytes) {
     std::wstring text(bytes.size(), L'\0');
     text.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
                                     static_cast<int>(bytes.size()), text.data(),

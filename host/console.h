@@ -17,7 +17,7 @@ void ClearProgress();
 
 std::string ToUtf8(std::wstring_view text);
 /// Without the byte order mark; nothing for bytes that are not UTF-8.
-std::optional<std::wstring> FromUtf8(std::string_view bytes);
+std::optional<std::wstring> DecodeUtf8(std::string_view bytes);
 
 /// The library's texts are code page 1250.
 std::wstring FromLibraryText(std::string_view text);

@@ -28,8 +28,11 @@ void TFrame::Search() {
     for (size_t page = 0; page < document_.Count(); ++page) {
         if (Matches(page)) pages += (pages.empty() ? L"" : L", ") + std::to_wstring(page + 1);
     }
+    const bool several = pages.find(L',') != std::wstring::npos;
+    const std::wstring found = several ? L"Found on pages " + pages + L". Enter goes to the next."
+                                       : L"Found on page " + pages + L".";
     bars_.SetVerdict(!query.pattern[0]          ? L"Join words with & (all of them) or | (any of them)."
-                     : !pages.empty()           ? L"Found on page " + pages + L"."
+                     : !pages.empty()           ? found
                      : document_.IsRecognised() ? L"Not found."
                                                 : L"Recognise the page first (F5).");
 }

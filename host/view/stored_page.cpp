@@ -28,7 +28,7 @@ TStoredPage ImportedPage(HWND pane, HGLOBAL block, uint32_t size) {
 /// A file that is not UTF-8 is taken to be in the library's code page already.
 Pages ReadText(const Path& file) {
     const std::string bytes = ReadBytes(file).value_or("");
-    const std::optional<std::wstring> text = FromUtf8(bytes);
+    const std::optional<std::wstring> text = DecodeUtf8(bytes);
     const TTemporaryFile copy(L".txt");
     if (!WriteBytes(copy.Name(), text ? ToLibraryText(*text) : bytes)) return {};
 
