@@ -30,7 +30,7 @@ TEST(DataSet, GrowsAcrossBlocksWithoutMovingRecords) {
 }
 
 TEST(DataSet, HandsOutAVacatedSlotAsItWasButClearsOnClear) {
-    TDataSet<int32_t> set(2);
+    TDataSet<int32_t> set;
     for (const int32_t value : {1, 2, 3}) set.Append(value);
     set.RemoveAt(3);
     set.RemoveAt(0);
