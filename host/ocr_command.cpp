@@ -16,6 +16,7 @@ constexpr std::wstring_view kHelp =
     L"\n"
     L"  --out DIR        write DIR/NAME.txt for each image instead of printing\n"
     L"  --rtf            give RTF, with fonts, instead of plain text (DIR/NAME.rtf)\n"
+    L"  --save FILE      also store the pages that held text, at most 101, as one document\n"
     L"  --dpi N          the resolution of images that state none (300)\n"
     L"  --no-straighten  do not straighten the pages first\n"
     L"  --help           show this\n"
@@ -28,6 +29,7 @@ constexpr long kLowestDpi = 50, kHighestDpi = 2400;
 struct TRequest {
     std::vector<Path> images;
     std::optional<Path> folder;
+    std::optional<Path> document;
     bool rtf = false;
     bool help = false;
     TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
@@ -62,12 +64,14 @@ Problem Parse(std::span<const std::wstring> arguments, TRequest& request) {
             request.rtf = true;
         } else if (argument == L"--no-straighten") {
             request.options.straighten = 0;
-        } else if (argument != L"--out" && argument != L"--dpi") {
+        } else if (argument != L"--out" && argument != L"--save" && argument != L"--dpi") {
             return L"unknown option " + argument;
         } else if (next == arguments.end()) {
             return argument + L" needs a value";
         } else if (argument == L"--out") {
             request.folder = *next++;
+        } else if (argument == L"--save") {
+            request.document = *next++;
         } else if (Problem problem = ParseDpi(*next++, request.options)) {
             return problem;
         }
@@ -114,8 +118,11 @@ public:
         if (!plain || !exported) return L"cannot write a temporary file";
         const std::wstring text = Tidied(FromLibraryText(*plain));
         if (text.empty()) return L"no text found";
-        if (request_.folder) return WriteResult(image, request_.rtf ? *exported : ToUtf8(text));
-        return PrintResult(request_.rtf ? AsciiRtf(*exported) : text);
+        const Problem unsaved = request_.document ? SavePage() : Problem();
+        const Problem unwritten = request_.folder
+                                      ? WriteResult(image, request_.rtf ? *exported : ToUtf8(text))
+                                      : PrintResult(request_.rtf ? AsciiRtf(*exported) : text);
+        return unwritten ? unwritten : unsaved;
     }
 
 private:
@@ -143,10 +150,19 @@ private:
         return WriteBytes(name, bytes) ? Problem() : Problem(L"cannot write " + name.generic_wstring());
     }
 
+    Problem SavePage() {
+        const std::wstring name = request_.document->generic_wstring();
+        if (savedPages_ == PG_MAX_DOCUMENT_PAGES) return name + L" is full";
+        if (!pane_.SavePage(*request_.document, savedPages_ > 0)) return L"cannot write " + name;
+        ++savedPages_;
+        return {};
+    }
+
     const TRequest& request_;
     TPane pane_;
     std::set<Path> written_;
     bool printedBefore_ = false;
+    int savedPages_ = 0;
 };
 
 }  // namespace

@@ -51,6 +51,11 @@ bool TPane::Recognise(const TRecognitionOptions& options, HWND status, uint32_t*
     return PG_RecogniteAll(window_, status, &options, cancel);
 }
 
+bool TPane::SavePage(const Path& document, bool append) const {
+    const std::optional<std::string> name = LibraryPath(document);
+    return name && PG_SaveCurrentToFile(window_, name->c_str(), nullptr, append);
+}
+
 std::optional<std::string> TPane::Export(uint16_t target) const {
     const TTemporaryFile file(L".out");
     TExportParams params = {};

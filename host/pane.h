@@ -18,6 +18,9 @@ public:
     bool LoadPageImage(const Path& image);
     bool Recognise(const TRecognitionOptions& options, HWND status = nullptr, uint32_t* cancel = nullptr);
 
+    /// Stores the page in place of a document file, or as its last page.
+    bool SavePage(const Path& document, bool append) const;
+
     /// What the library writes into a text file or an RTF file.
     std::optional<std::string> Export(uint16_t target) const;
 

@@ -5,7 +5,7 @@
 
 #include "foundation/code_page.h"
 #include "tests/support/page_painter.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_pane.h"
 
 namespace {
 
@@ -46,6 +46,22 @@ TEST_F(Host, NamesEachBadFileAndReadsTheOthers) {
     EXPECT_EQ(Run("ocr --rtf --out . good.bmp"), 0);
     EXPECT_TRUE(Read("good.rtf").starts_with("{\\rtf1"));
     EXPECT_EQ(Run("ocr --dpi x good.bmp"), 2);
+}
+
+TEST_F(Host, StoresThePagesAsOneDocument) {
+    for (const std::string word : {"dom", "sad"}) {
+        TPagePainter painter(1600, 500);
+        painter.Column(100, 100, 1400, "Ona ma stary " + word + " nad morzem, a on tam mieszka.");
+        painter.Page().SaveBmp(folder.Path(word + ".bmp"));
+    }
+    const std::string document = folder.Write("pages", BytesOfText("an older file"));
+    EXPECT_EQ(Run("ocr --save pages dom.bmp sad.bmp"), 0) << Read("stderr");
+    const TTestPane pane;
+    ASSERT_EQ(PG_LoadCurrentFromFile(pane, document.c_str(), nullptr, 1), 1);
+    EXPECT_NE(pane.Text().find("starysad"), std::string::npos) << pane.Text();
+
+    EXPECT_EQ(Run("ocr --save no/folder dom.bmp"), 1);
+    EXPECT_NE(Read("stdout").find("stary dom"), std::string::npos) << "the text is printed all the same";
 }
 
 }  // namespace
