@@ -1,4 +1,4 @@
-// A recognition with all that the viewer does round it, and repainting its result.
+// A recognition with all that the viewer does round it, and repainting and storing its result.
 #include <cstdio>
 
 #include "bench/bench.h"
@@ -63,4 +63,24 @@ BENCH(Repaint) {
     pane.Page().image.Release();
     pane.FitFullPage();
     Figure("repaint of 1000 pixels: its text alone", RepaintTime(window), "ms", AtMost(100));
+}
+
+BENCH(Document) {
+    const TTestPane window;
+    RecognitionTime(window, SamplePage().image, false);
+    const TTempFolder folder;
+    const std::string path = folder.Path("document");
+    const auto save = [&](bool append) {
+        if (!PG_SaveCurrentToFile(window, path.c_str(), nullptr, append)) std::puts("the page was not saved");
+    };
+    const auto load = [&](int32_t page) {
+        if (!PG_LoadCurrentFromFile(window, path.c_str(), nullptr, page))
+            std::puts("the page was not loaded");
+    };
+    Figure("saving a recognised A4 page", Milliseconds([&] { save(false); }), "ms", AtMost(100));
+    Figure("  its size", folder.Read("document").size() / 1024.0, "KB");
+    Figure("loading it", Milliseconds([&] { load(0); }), "ms", AtMost(100));
+    for (int page = 1; page < 100; ++page) save(true);
+    Figure("appending behind 100 pages", Milliseconds([&] { save(true); }), "ms", AtMost(100));
+    Figure("loading the 100th page", Milliseconds([&] { load(99); }), "ms", AtMost(100));
 }

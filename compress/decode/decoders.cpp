@@ -61,7 +61,7 @@ TCountedBlock DecodeStream(TCoder_ReadableOnly& stream) noexcept {
         if (!plain.Open()) return;
         TDecoderOutput output(plain, header.plainSize);
         DecodeByMethod(header, input, output);
-        if (output.IsComplete() && output.Crc() == header.crc) block = plain.Detach();
+        if (output.IsComplete() && !input.Exhausted() && output.Crc() == header.crc) block = plain.Detach();
     });
     return block;
 }

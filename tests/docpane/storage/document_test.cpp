@@ -1,0 +1,201 @@
+// Packed blocks, transfer records and document files, without a window.
+#include <gtest/gtest.h>
+
+#include "docpane/storage/document_file.h"
+#include "docpane/storage/packed_block.h"
+#include "docpane/storage/page_transfer.h"
+#include "docpane/storage/scrambler.h"
+#include "foundation/byte_reader.h"
+#include "tests/docpane/page_fixture.h"
+#include "tests/support/injected_fault.h"
+#include "tests/support/message_log.h"
+#include "tests/support/page_painter.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const Art kPicture = {"#.......", ".##.....", "........"};
+
+Bytes Copy(ByteView bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+/// It has all seven blocks.
+TPageContent FullPage() {
+    TPageContent page;
+    page.image = PageFromArt(kPicture);
+    AddLine(page, "word", {10, 20}, 30, 15);
+    page.container.Header().xReduction = 3;
+    AddNote(page.users, {1, 2, 30, 40}, "note");
+    page.photos.Add(page.image.Packed());
+    EXPECT_TRUE(page.pieces.Set(PiecesBlock({{5, 6, 1, 2}}, {0x0F, 0xF0}), 3, 2));
+    page.searchText.Set(BytesOfText("search"));
+    page.hostBlock.Set(BytesOfText("the host's secret"));
+    page.recognised = true;
+    return page;
+}
+
+std::optional<TPageContent> UnpackWith(size_t index, ByteView block) {
+    const TTransfer transfer = *PackPage(FullPage());
+    TTransferView view = transfer.View();
+    view.blocks[index] = block;
+    return UnpackPage(view, {});
+}
+
+TEST(Transfer, CarriesEveryPartOfAPage) {
+    const TPageContent original = FullPage();
+    const TTransfer transfer = *PackPage(original);
+    TByteReader prefix(transfer.blocks[PG_BLOCK_USERS].Span());
+    EXPECT_EQ(prefix.Read<uint32_t>(), transfer.blocks[PG_BLOCK_USERS].Size());
+    EXPECT_EQ(prefix.Read<uint32_t>(), 0xAA7FF733u);
+    EXPECT_TRUE(IsTiffBlock(transfer.blocks[PG_BLOCK_IMAGE].Span()));
+
+    const std::optional<TPageContent> page = UnpackPage(transfer.View(), {});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(ArtOf(page->image), kPicture);
+    EXPECT_EQ(page->container.CharacterCount(), 4);
+    EXPECT_EQ(page->users.Save(), original.users.Save());
+    EXPECT_EQ(page->photos.Get(), original.photos.Get());
+    EXPECT_EQ(page->pieces.ToBlock(), original.pieces.ToBlock());
+    EXPECT_EQ(page->pieces.XStep(), 3);
+    EXPECT_EQ(TextOfBytes(page->searchText.View()), "search");
+    EXPECT_EQ(TextOfBytes(page->hostBlock.View()), "the host's secret");
+    EXPECT_TRUE(page->recognised);
+    EXPECT_EQ(UnpackWith(PG_BLOCK_USERS, original.users.Save())->users.Count(), 1) << "a raw block";
+}
+
+TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
+    TPageContent grey;
+    grey.image.Create(5, 4, 8);
+    *grey.image.PixelPtr(2, 1) = 77;
+    EXPECT_EQ(Copy(UnpackPage(PackPage(grey)->View(), {})->image.Packed()), Copy(grey.image.Packed()));
+
+    TRKDib negative = PageFromArt(kPicture);
+    negative.Invert();
+    const auto shown = [](ByteView block) { return ArtOf(UnpackWith(PG_BLOCK_IMAGE, block)->image); };
+    EXPECT_EQ(shown(negative.Packed()), kPicture);
+    EXPECT_EQ(shown(MakeTiffBlock(negative).Span()), kPicture);
+    EXPECT_EQ(shown(PackBlock(negative.Packed()).Span()), ArtOf(negative));
+}
+
+TEST(Transfer, RefusesAPageWithAnyDamagedBlock) {
+    const TMessageLog messages;
+    const TTransfer transfer = *PackPage(FullPage());
+    for (const size_t index :
+         {PG_BLOCK_PAGE, PG_BLOCK_USERS, PG_BLOCK_PHOTOS, PG_BLOCK_PIECES, PG_BLOCK_IMAGE}) {
+        const Bytes block = Copy(transfer.blocks[index].Span());
+        const Bytes plain = *UnpackBlock(block);
+        const std::pair<const char*, Bytes> cases[] = {
+            {"longer than its block", Patched(block, 0, block.size() + 1)},
+            {"shorter than its prefix", Patched(block, 0, 8)},
+            {"a broken body", Patched(block, 13, 0x7FFFFFF0)},
+            {"well packed, but cut", Copy(PackBlock(ByteView(plain).first(plain.size() - 1)).Span())},
+        };
+        for (const auto& [what, damaged] : cases) EXPECT_FALSE(UnpackWith(index, damaged)) << index << what;
+    }
+}
+
+TEST(Scrambler, FollowsItsKeyStream) {
+    // The masks are 05 (a period begins), 01, 02, 03, 09, 06, 08, 0A and 11 (another).
+    Bytes bytes(9);
+    ScrambleBytes(bytes, 0);
+    EXPECT_EQ(bytes, Bytes(9));
+    ScrambleBytes(bytes, 5);
+    EXPECT_EQ(bytes, (Bytes{0, 0x01, 0x02, 0x03, 0x09, 0x06, 0x08, 0x0A, 0}));
+    bytes = Bytes(3);
+    ScrambleBytes(bytes, 0xFF01);
+    EXPECT_EQ(bytes, (Bytes{0, 0x81, 0x03})) << "a mask is never 0";
+}
+
+struct Document : testing::Test {
+    /// A page is known by its host block.
+    bool Save(std::string_view name, bool append = true, TPGFileHeader header = {}) const {
+        TTransferView page = {PG_PAGE_RECOGNISED, {}};
+        page.blocks[PG_BLOCK_PAGE] = BytesOfText("first");
+        page.blocks[PG_BLOCK_HOST] = BytesOfText(name);
+        return SaveDocumentPage(path, header, page, append);
+    }
+
+    std::string Load(int32_t index, uint32_t key = 0) {
+        loaded.key = key;
+        const std::optional<TTransfer> page = LoadDocumentPage(path, loaded, index);
+        return page ? std::string(TextOfBytes(page->blocks[PG_BLOCK_HOST].Span())) : "-";
+    }
+
+    std::string Pages() { return Load(0) + Load(1) + Load(2) + Load(3); }
+    Bytes File() const { return folder.Read("doc"); }
+
+    /// Of a page with a name of one letter.
+    static constexpr size_t kPageSize = 844 + 7 * 4 + 5 + 1 + 4 + 4;
+
+    const TTempFolder folder;
+    const std::string path = folder.Path("doc");
+    TPGFileHeader loaded = {};
+};
+
+TEST_F(Document, FindsItsPagesByIndex) {
+    ASSERT_TRUE(Save("a") && Save("b") && Save("c"));
+    EXPECT_EQ(File().size(), 3 * kPageSize);
+    EXPECT_EQ(Pages(), "abc-");
+    EXPECT_EQ(Load(-1) + Load(100) + Load(101), "a-a");
+    ASSERT_TRUE(Save("d", false));
+    EXPECT_EQ(Pages(), "d---");
+
+    Bytes newer = File();
+    newer[1] ^= 0x80;
+    folder.Write("doc", newer);
+    EXPECT_EQ(Load(0), "-");
+    EXPECT_GT(loaded.version, 96001u);
+}
+
+TEST_F(Document, OpensOnlyWithItsKey) {
+    TPGFileHeader header = {};
+    header.key = 1234;
+    header.hostData[767] = 9;
+    ASSERT_TRUE(Save("a secret", true, header));
+    header.isProtected = 1;
+    ASSERT_TRUE(Save("a secret", true, header));
+    EXPECT_EQ(Load(0, 1234) + Load(1, 1234), "a secreta secret");
+    EXPECT_EQ(Load(0, 0), "-");
+    EXPECT_EQ(Load(1, 1235), "-");
+    EXPECT_TRUE(loaded.isProtected && loaded.hostData[767] == 9 && loaded.key == 0 && loaded.saveTime > 0);
+
+    const std::string file(TextOfBytes(File()));
+    EXPECT_EQ(file.find("secret"), std::string::npos);
+    EXPECT_NE(file.substr(file.size() / 2 - 12, 8), file.substr(file.size() - 12, 8)) << "protection shows";
+}
+
+TEST_F(Document, KeepsItsPagesWhenAWriteFails) {
+    ASSERT_TRUE(Save("a") && Save("b"));
+    const Bytes before = File();
+    for (const bool append : {true, false}) {
+        const TInjectedFault fault(FaultPoint::Write);
+        EXPECT_FALSE(Save("c", append));
+        EXPECT_EQ(File(), before);
+    }
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"doc"});
+}
+
+TEST_F(Document, AppendsOverWhatAKilledWriterLeft) {
+    ASSERT_TRUE(Save("a") && Save("b") && Save(std::string(2000, 'c')));
+    const Bytes whole = File();
+    for (const size_t written : {1, 500, 844, 846, 855, 2000, 2884}) {
+        folder.Write("doc", ByteView(whole).first(2 * kPageSize + written));
+        EXPECT_EQ(Pages(), "ab--") << written;
+        EXPECT_TRUE(Save("d"));
+        EXPECT_EQ(Pages(), "abd-") << written;
+        EXPECT_EQ(File().size(), 3 * kPageSize);
+    }
+}
+
+TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
+    ASSERT_TRUE(Save("a") && Save("b") && Save("c"));
+    for (const Bytes& file : {Copy(BytesOfText("a letter")), Patched(File(), kPageSize + 844, 0xFFFFFFF0)}) {
+        folder.Write("doc", file);
+        EXPECT_FALSE(Save("d"));
+        EXPECT_EQ(File(), file);
+    }
+    EXPECT_EQ(Pages(), "a---");
+}
+
+}  // namespace
