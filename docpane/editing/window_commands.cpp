@@ -47,9 +47,7 @@ void TPG_Window::OnCommand(UINT command) {
         case IDM_ALIGN_CENTRE: return SetFieldStyle(kCentredStyle);
         case IDM_SEND_TO_BACK: return ToggleBackground();
         case IDM_INSERT_PICTURE: return ReplaceByPicture();
-        case IDM_SHOW_LINE:
-            ShowMessage(GetLineText(page_.container.Page(), tracker_.index, false), "");
-            return;
+        case IDM_SHOW_LINE: return ShowLineText();
         case IDM_SHOW_BLOCKS: return ShowBlocks();
         case IDM_EXPORT_TO_WORD_FILE: return ExportToWordFileStub(view, {}, false);
         case IDM_BLOCKS_DEBUG: return BlocksDebugStub(view);
@@ -130,4 +128,8 @@ void TPG_Window::ReplaceByPicture() {
         component.field = {};
     }
     InvalidateAll();
+}
+
+void TPG_Window::ShowLineText() const {
+    if (tracker_.HasSelection()) ShowMessage(GetLineText(page_.container.Page(), tracker_.index, false), "");
 }

@@ -239,6 +239,8 @@ private:
     void ChooseBackgroundColour();
     void DeleteComponent();
     void ReplaceByPicture();
+    /// That of the recognised line whose number is the selected index.
+    void ShowLineText() const;
 
     // ---- editing/window_editor.cpp
 

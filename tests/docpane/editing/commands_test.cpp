@@ -3,6 +3,7 @@
 
 #include "docpane/resources/commands.h"
 #include "tests/docpane/editing/user_fixture.h"
+#include "tests/support/canvas.h"
 #include "tests/support/message_log.h"
 
 namespace {
@@ -94,11 +95,20 @@ TEST_F(Commands, ToggleTheirBits) {
 TEST_F(Commands, DoNothingWithoutASelection) {
     Press(VK_ESCAPE);
     const Bytes before = Users().Save();
-    for (UINT command = 0; command < 400; ++command) {
-        if (command != IDM_SHOW_LINE) Command(command);
-    }
+    for (UINT command = 0; command < 400; ++command) Command(command);
     EXPECT_EQ(Users().Save(), before);
     EXPECT_FALSE(Editor());
+}
+
+TEST_F(Commands, DiagnosticsShowALineAndTheBlocks) {
+    TMessageLog messages;
+    const std::string line(300, 'm');
+    AddLine(pane->Page(), line, {50, 200}, 20, 10);
+    Command(IDM_SHOW_LINE);
+    EXPECT_EQ(messages.Take(), Texts{": " + line});
+    const TCanvas before = TCanvas::Of(window);
+    Command(IDM_SHOW_BLOCKS);
+    EXPECT_NE(TCanvas::Of(window).At(60, 210), before.At(60, 210));
 }
 
 TEST_F(Commands, DeletingTakesAnOpenEditorAlong) {
