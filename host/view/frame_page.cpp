@@ -96,7 +96,11 @@ void TFrame::SetMode(Mode mode) {
             break;
         case Mode::DesignForm:
             PG_Set_FormMode(pane, /*design*/ 1, /*scrollToField*/ 0, /*grey*/ 0);
-            bars_.Say(L"Drag for a new field, Shift+click on a line or Ctrl+click in a frame.");
+            PG_SetFormFolder(LibraryPath((Path(L".") / file_).parent_path()).value_or("").c_str());
+            bars_.Say(
+                L"New field: drag, Shift+click in a printed box, or Ctrl+click. Double-click the page to "
+                L"align; "
+                L"twice to write the form beside this file.");
             break;
     }
     InvalidateRect(pane, nullptr, TRUE);

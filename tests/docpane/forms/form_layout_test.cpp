@@ -2,15 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "docpane/storage/user_components.h"
+#include "tests/docpane/page_fixture.h"
 
 namespace {
-
-using Edges = std::array<LONG, 4>;
-
-Edges EdgesOf(const RECT& rect) {
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
 
 /// Named 'a', 'b' and so on.
 TPG_WndUserInfo FormOf(std::initializer_list<RECT> boxes) {
