@@ -36,7 +36,7 @@ public:
         Load(path);
     }
 
-    /// Reads over the records from the first on; Open empties the list first.
+    /// The file's records, if it has any, replace those of the list; Open empties the list first.
     void Load(const std::string& path) {
         fileName_.clear();
         if (path.size() > kMaxPathLength) return this->SetError(ErrorWord::PathTooLong);
@@ -121,6 +121,7 @@ protected:
             return false;
         }
         index += count;
+        this->DropRecordsFrom(index);
         return true;
     }
 

@@ -33,6 +33,10 @@ TEST(ListFile, RoundTripsThroughAReadOnlyFileWhateverTheBlockSize) {
     loaded.Open(folder.Path("list"));
     EXPECT_EQ(std::vector(loaded.begin(), loaded.end()), records);
     EXPECT_EQ(loaded.FileName(), folder.Path("list"));
+
+    loaded.AddRecords(9);
+    loaded.Load(folder.Path("list"));
+    EXPECT_EQ(std::vector(loaded.begin(), loaded.end()), records);
 }
 
 TEST(ListFile, RefusesDamagedFilesButNotMissingOnes) {
