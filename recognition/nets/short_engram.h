@@ -8,7 +8,7 @@
 struct TShortEngram {
     TEngramHead head;
     TGrid8 grid{};
-    int16_t threshold = 0;  ///< The largest distance that is still a match.
+    int16_t threshold = 0;  ///< The largest distance that is still a match; negative for no limit.
 
     TShortEngram() = default;
     /// Takes the sample's head and grid. The threshold is 10 for a bracket and 17 for any other character.
@@ -17,7 +17,7 @@ struct TShortEngram {
     /// The grid distance, or kNoMatch above the threshold.
     int32_t Match(const TCompactSample& sample) const {
         const int32_t distance = sample.GridDistance(grid);
-        return distance <= threshold ? distance : kNoMatch;
+        return distance <= threshold || threshold < 0 ? distance : kNoMatch;
     }
 };
 #pragma pack(pop)

@@ -103,6 +103,7 @@ TEST(ShortEngram, MatchesWithinItsThresholdWhichIsTighterForABracket) {
     EXPECT_EQ(TShortEngram(Flat(100, '{')).Match(Flat(72)), kNoMatch);
     EXPECT_EQ(TShortEngram(Flat(100, 'a')).Match(Flat(56)), 17);
     EXPECT_EQ(TShortEngram(Flat(100, 'a')).Match(Flat(145)), kNoMatch);
+    EXPECT_EQ(FlatEngram(0, 'a', -1).Match(Flat(200)), 80);
 }
 
 TEST(CompactNet, EntersAChildWithin26AndALeafBelowTheLastFeatureWithin20) {
