@@ -23,6 +23,7 @@ bool RecogniseLayout(const TRecognitionParams& params, HGLOBAL image, const std:
                      TOCRContainer& result, const TPageContainer& layout, TCascadeProgres& progress);
 
 /// Appends the characters and lines of every text box, in reading order, and then fills in their fonts.
+/// These are numbered from 0, so they replace the fonts of any lines that the result held before.
 bool ReadTextBoxes(HGLOBAL image, const TOCRDataBase& bases, TOCRContainer& result,
                    const TPageContainer& layout, TCascadeProgres& progress);
 

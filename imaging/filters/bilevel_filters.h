@@ -9,8 +9,7 @@
 void BinarizePalette(TRKDib& destination, const TRKDib& source);
 
 /// Blackens in the destination every pixel that has more than `threshold` black pixels around it in the 1-bit
-/// source: in a window 3 wide and 3 or 5 high, whose centre counts twice. The destination is another
-/// image; one of another size is
-/// first replaced by a white one. `startFlag` ends the rows one pixel sooner. The source's padding is
-/// whitened.
+/// source: in a window 3 wide and 3 or 5 high, whose centre counts twice. The destination is another image;
+/// one of another size is first replaced by a white one. The source's padding is whitened. The columns are
+/// taken in whole bytes, and with `startFlag` as if the image were one pixel narrower.
 void ThickenMono(TRKDib& source, int32_t threshold, bool fiveRows, bool startFlag, TRKDib& destination);
