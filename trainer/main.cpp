@@ -2,6 +2,8 @@
 //
 // The bases are context, patterns, corrector and tree; without a name it makes all four. The corrector is
 // fitted to the first two, which are read from the data path when they are not made in the same run.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "trainer/context/context_trainer.h"
 #include "trainer/corrector/corrector_trainer.h"
 #include "trainer/patterns/pattern_trainer.h"
+#include "trainer/tree/tree_training.h"
 
 namespace {
 
@@ -42,11 +45,22 @@ private:
     std::vector<std::string> wanted_;
 };
 
+/// A sheet takes some megabytes for some milliseconds. Handing them back to the system each time, only to
+/// fault them in again, would double the cost of printing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     if (argc < 2)
         throw std::runtime_error("usage: pg_trainer DATA_PATH [context|patterns|corrector|tree]...");
+    KeepFreedMemory();
     const TTraining training(argv[1], {argv + 2, argv + argc});
 
     TLineKontekstDataBase context;
@@ -55,6 +69,8 @@ int main(int argc, char** argv) try {
     training.Provide("patterns", patterns, TrainPatterns);
     TCharCorectorDataBase corrector;
     training.Provide("corrector", corrector, [&](auto& base) { TrainCorrector(base, patterns, context); });
+    TOCRTree tree;
+    training.Provide("tree", tree, TrainTree);
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "pg_trainer: %s\n", error.what());

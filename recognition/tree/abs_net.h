@@ -3,7 +3,6 @@
 
 #include <bit>
 
-#include "foundation/data_path.h"
 #include "recognition/tree/virtual_net.h"
 
 template <PlainRecord Node>
@@ -22,9 +21,8 @@ public:
         return nodes.Error();
     }
 
-    void SaveAs(const std::string& dataPath) override {
-        TVirtualNet::SaveAs(dataPath);
-        nodes.SaveAs(ChangeExtension(dataPath, ".t02"));
+    ErrorWord SaveAs(const std::string& dataPath) override {
+        return SaveList(nodes, dataPath, ".t02", TVirtualNet::SaveAs(dataPath));
     }
 
     /// Gives the node a new vertex and stores it. Null when a list cannot grow.

@@ -3,16 +3,41 @@
 namespace {
 
 constexpr int32_t kMaxRunsCompared = 4;
+/// In a column of text. Most pictures are a few letters wide, and clearing a full block for each would show.
+constexpr int32_t kUsualRuns = 4;
 
 }  // namespace
 
 THOfsetSet::THOfsetSet(const TBPicture& picture)
-    : columns_(picture.Width(), TIndexHandle{}), width_(static_cast<int32_t>(columns_.Capacity())) {
+    : columns_(picture.Width(), TIndexHandle{}),
+      runs_(kUsualRuns * (picture.Width() + 1)),
+      width_(static_cast<int32_t>(columns_.Capacity())),
+      sumRows_(picture.Height() + 3),
+      sums_(int64_t{width_ + 1} * sumRows_) {
+    if (sums_.Error() != ErrorWord::None) width_ = 0;
     FromPicture(picture);
+}
+
+bool THOfsetSet::Ok() const {
+    return columns_.Error() == ErrorWord::None && runs_.Error() == ErrorWord::None &&
+           sums_.Error() == ErrorWord::None;
+}
+
+void THOfsetSet::SumColumn(int32_t x, const TBPicture& picture) {
+    const TInkSum* left = sums_.At(x * sumRows_);
+    TInkSum* sum = sums_.At((x + 1) * sumRows_);
+    int32_t count = 0, above = 0;
+    for (int32_t row = 0, rows = sumRows_; row < rows; ++row) {
+        const int32_t ink = picture.IsSet(x, row - 1);
+        count += ink | above;
+        above = ink;
+        sum[row] = {left[row].through + count, left[row].before + count - ink};
+    }
 }
 
 void THOfsetSet::FromPicture(const TBPicture& picture) {
     for (int32_t x = 0; x < width_; ++x) {
+        SumColumn(x, picture);
         TIndexHandle& column = columns_.Ref(x);
         for (int32_t y = 0; y < picture.Height(); ++y) {
             const int32_t start = y;
@@ -66,12 +91,6 @@ int32_t THOfsetSet::InkInRows(int32_t column, int32_t y1, int32_t y2) const {
         if (run.start > y2) break;
         ink += std::min(run.End(), y2) - std::max(run.start, y1) + 1;
     }
-    return ink;
-}
-
-int32_t THOfsetSet::SumInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-    int32_t ink = 0;
-    for (int32_t x = std::max(x1, 0); x <= std::min(x2, width_ - 1); ++x) ink += InkInRows(x, y1, y2);
     return ink;
 }
 

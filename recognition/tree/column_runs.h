@@ -29,7 +29,7 @@ public:
     explicit THOfsetSet(const TBPicture& picture);
 
     /// False when there was no memory for some of the runs.
-    bool Ok() const { return columns_.Error() == ErrorWord::None && runs_.Error() == ErrorWord::None; }
+    bool Ok() const;
 
     bool IsColumnEmpty(int32_t column) const { return Handle(column).RunCount() == 0; }
     int32_t CountNonEmptyColumns() const;
@@ -44,7 +44,16 @@ public:
     /// Both rows belong to the window. A run that ends inside it counts one row more than it has; the trained
     /// densities rest on that.
     int32_t InkInRows(int32_t column, int32_t y1, int32_t y2) const;
-    int32_t SumInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    /// The same over the columns x1 to x2, in constant time.
+    int32_t SumInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, width_ - 1);
+        if (x1 > x2 || y1 > y2) return 0;
+        const TInkSum* left = sums_.Elements().data() + x1 * sumRows_;
+        const TInkSum* right = sums_.Elements().data() + (x2 + 1) * sumRows_;
+        const int32_t top = std::clamp(y1 + 1, 0, sumRows_ - 1), bottom = std::clamp(y2 + 1, 0, sumRows_ - 1);
+        return right[bottom].through - left[bottom].through - right[top].before + left[top].before;
+    }
     bool AnyInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
 
     /// The longest run of the columns that have just one. Without such a column the length stays.
@@ -56,7 +65,14 @@ public:
     int32_t GetTag(int32_t column) const { return Handle(column).tag; }
 
 private:
+    /// Running sums over the columns to the left of a point: what a window from above the picture counts down
+    /// to the point's row, and how much of that a window that starts in this row leaves out.
+    struct TInkSum {
+        int32_t through, before;
+    };
+
     void FromPicture(const TBPicture& picture);
+    void SumColumn(int32_t x, const TBPicture& picture);
 
     TIndexHandle Handle(int32_t column) const {
         const TIndexHandle* handle = columns_.At(static_cast<uint32_t>(column));
@@ -67,4 +83,7 @@ private:
     THLinesList columns_;
     THSegmentList runs_;
     int32_t width_;
+    /// From the row above the picture to two below it, where the last run has ended.
+    int32_t sumRows_;
+    TDataArray<int32_t, TInkSum> sums_;
 };

@@ -1,13 +1,5 @@
 #include "recognition/tree/line_spector.h"
 
-namespace {
-
-int64_t Area(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    return int64_t{x2 - x1 + 1} * (y2 - y1 + 1);
-}
-
-}  // namespace
-
 void TLineSpector::SetPicture(std::unique_ptr<TBPicture> picture) {
     picture_ = std::move(picture);
     segments_ = std::make_unique<THOfsetSet>(*picture_);
@@ -25,13 +17,8 @@ void TLineSpector::OpenInkColumns() {
     segments_->TagEmptyColumns(kClosed);
 }
 
-int32_t TLineSpector::Density(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-    const int64_t area = Area(x1, y1, x2, y2);
-    return area > 0 ? static_cast<int32_t>(int64_t{segments_->SumInk(x1, y1, x2, y2)} * 100 / area) : 0;
-}
-
 bool TLineSpector::AnyInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-    return Area(x1, y1, x2, y2) > 0 && segments_->AnyInk(x1, y1, x2, y2);
+    return y1 <= y2 && segments_->AnyInk(x1, y1, x2, y2);
 }
 
 int32_t TLineSpector::TrimRect(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const {

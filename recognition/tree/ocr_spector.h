@@ -64,13 +64,14 @@ protected:
     void RecogniseCellKind3(const TStemCell& cell) override;
     void RecogniseCellKind4(const TColumnCell& cell) override;
     void RecogniseCellKind10x(const TSegmentCell& cell) override;
+    /// What the three have in common: a walk from each sub-root of the kind.
+    virtual void RecogniseCell(TreeNodeKind kind, const TGlyphFrame& box);
     virtual bool AcceptCandidate(const RecognizeNode&) { return true; }
 
 private:
     static constexpr int32_t kRecordsPerBlock = 50;
 
     int32_t CurrentRoot(TreeNodeKind kind) const { return tree_->RootOf(currentRow_, kind); }
-    void RecogniseCell(TreeNodeKind kind, const TGlyphFrame& box);
 
     const TOCRTree* tree_ = nullptr;
     TRecognizeBufor buffer_{kRecordsPerBlock};

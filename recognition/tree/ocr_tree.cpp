@@ -58,14 +58,15 @@ ErrorWord TOCRTree::Load(const std::string& dataPath) {
     return Reported(LoadRoots(dataPath), ".t07");
 }
 
-void TOCRTree::SaveAs(const std::string& dataPath) {
-    TAbsNet::SaveAs(dataPath);
-    testPoints.SaveAs(ChangeExtension(dataPath, ".t03"));
-    testHeaders.SaveAs(ChangeExtension(dataPath, ".t04"));
-    profiles.SaveAs(ChangeExtension(dataPath, ".t05"));
-    testRects.SaveAs(ChangeExtension(dataPath, ".t06"));
-    handleData.SaveAs(ChangeExtension(dataPath, ".t08"));
-    SaveRoots(dataPath);
+ErrorWord TOCRTree::SaveAs(const std::string& dataPath) {
+    ErrorWord error = TAbsNet::SaveAs(dataPath);
+    error = SaveList(testPoints, dataPath, ".t03", error);
+    error = SaveList(testHeaders, dataPath, ".t04", error);
+    error = SaveList(profiles, dataPath, ".t05", error);
+    error = SaveList(testRects, dataPath, ".t06", error);
+    error = SaveList(handleData, dataPath, ".t08", error);
+    const ErrorWord rootsError = SaveRoots(dataPath);
+    return error != ErrorWord::None ? error : rootsError;
 }
 
 void TOCRTree::ResetRoots() {
@@ -81,10 +82,10 @@ ErrorWord TOCRTree::LoadRoots(const std::string& dataPath) {
     return ErrorWord::None;
 }
 
-void TOCRTree::SaveRoots(const std::string& dataPath) const {
+ErrorWord TOCRTree::SaveRoots(const std::string& dataPath) const {
     TAllocatedFile<int32_t> list(kRows * kRootColumns);
     for (const int32_t root : roots_) list.Append(root);
-    list.SaveAs(ChangeExtension(dataPath, ".t07"));
+    return SaveList(list, dataPath, ".t07");
 }
 
 int32_t TOCRTree::RootOf(int32_t row, TreeNodeKind kind) const {

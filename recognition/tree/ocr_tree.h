@@ -24,12 +24,12 @@ public:
     /// Stops at the first file that fails, with a message. A missing file is an empty list. A tree in which
     /// a walk might not end, or not soon, is ErrorWord::Inconsistent and keeps no roots.
     ErrorWord Load(const std::string& dataPath) override;
-    void SaveAs(const std::string& dataPath) override;
+    ErrorWord SaveAs(const std::string& dataPath) override;
 
     /// No roots, and nodes marked to be skipped are skipped.
     void ResetRoots();
     ErrorWord LoadRoots(const std::string& dataPath);
-    void SaveRoots(const std::string& dataPath) const;
+    ErrorWord SaveRoots(const std::string& dataPath) const;
 
     /// The root of a font row for a kind of cell, or kNoVertex. Any other kind stands for solid cells.
     int32_t RootOf(int32_t row, TreeNodeKind kind) const;

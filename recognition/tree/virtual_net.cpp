@@ -1,7 +1,5 @@
 #include "recognition/tree/virtual_net.h"
 
-#include "foundation/data_path.h"
-
 void TBranchList::InsertAt(int32_t position, TBranch branch) {
     const int32_t count = StoredCount();
     if (position < 0 || position > count || !GrowTo(count)) return;
@@ -21,15 +19,14 @@ ErrorWord TVirtualNet::Load(const std::string& dataPath) {
     return branches.Error();
 }
 
-void TVirtualNet::Save() {
+ErrorWord TVirtualNet::Save() {
     // A copy, because saving renames the vertex list.
     const std::string dataPath = vertices.FileName();
-    if (!dataPath.empty()) SaveAs(dataPath);
+    return dataPath.empty() ? ErrorWord::WriteFailed : SaveAs(dataPath);
 }
 
-void TVirtualNet::SaveAs(const std::string& dataPath) {
-    vertices.SaveAs(ChangeExtension(dataPath, ".t00"));
-    branches.SaveAs(ChangeExtension(dataPath, ".t01"));
+ErrorWord TVirtualNet::SaveAs(const std::string& dataPath) {
+    return SaveList(branches, dataPath, ".t01", SaveList(vertices, dataPath, ".t00"));
 }
 
 bool TVirtualNet::AddBranch(int32_t source, int32_t target) {

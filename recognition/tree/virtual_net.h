@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/data_path.h"
 #include "foundation/records/list_file.h"
 
 constexpr int32_t kNoVertex = -1;
@@ -40,8 +41,9 @@ public:
     /// Reads ".t00" and ".t01" and stops at the first error. A missing file is an empty list.
     virtual ErrorWord Load(const std::string& dataPath);
     /// Under the name that the net was last loaded from or saved as; a net without one is not saved.
-    void Save();
-    virtual void SaveAs(const std::string& dataPath);
+    ErrorWord Save();
+    /// Writes all the files, and returns the first error.
+    virtual ErrorWord SaveAs(const std::string& dataPath);
 
     /// Null when the list cannot grow.
     TVertex* AddVertex() { return vertices.Append({}); }
@@ -63,4 +65,13 @@ public:
 
     TVertexList vertices{3855};
     TBranchList branches{8191};
+
+protected:
+    /// Writes one more list. Returns the error so far, or else this list's.
+    template <class List>
+    static ErrorWord SaveList(List& list, const std::string& dataPath, std::string_view extension,
+                              ErrorWord earlier = ErrorWord::None) {
+        list.SaveAs(ChangeExtension(dataPath, extension));
+        return earlier != ErrorWord::None ? earlier : list.Error();
+    }
 };
