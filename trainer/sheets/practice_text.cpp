@@ -108,3 +108,13 @@ std::string PracticeWord(TRandom& random) {
     const std::string_view pair = random.Pick(kPairs);
     return stopInside ? pair[0] + word + stop + pair[1] : pair[0] + word + pair[1] + stop;
 }
+
+std::string ClumpWord(TRandom& random) {
+    static const std::vector<std::string> clumps = WordsOf(
+        "rn rn rn rm rm ri rt rt ru ry ry rv rw rz rr rf fi fi fi fl fl ff ffi ft fo fu tt ti tr tw ty th "
+        "vy vi wy wy wi yw kw ky ki xt (j (f f) cj ej ij aj ąj ił ły ll li in un zn"_cp);
+    constexpr std::string_view kCommon = "aaacdeeehiiklmnnooprssttuwyz";
+    std::string word = RandomString(kCommon, 0, 2, random);
+    word += random.Pick(clumps);
+    return word + RandomString(kCommon, 0, 2, random);
+}

@@ -8,3 +8,6 @@
 
 /// One word or number with its punctuation, in code page 1250.
 std::string PracticeWord(TRandom& random);
+
+/// A few small letters round a pair that touches sooner than others, or then looks like one letter.
+std::string ClumpWord(TRandom& random);

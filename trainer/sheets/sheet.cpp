@@ -91,12 +91,17 @@ public:
             baseline_ = (kMargin + 0.5 + line_ * sheet_.style_.leading) * em_;
             pen_ = kMargin * em_;
             const double space = type_.Advance(' ') * random_.Between(0.85, 1.6);
-            while (SetWord(PracticeWord(random_))) pen_ += space;
+            while (SetWord(NextWord())) pen_ += space;
         }
         return std::move(page_);
     }
 
 private:
+    std::string NextWord() {
+        const double clumps = sheet_.style_.clumpWords;
+        return clumps > 0 && random_.Chance(clumps) ? ClumpWord(random_) : PracticeWord(random_);
+    }
+
     /// False when the line is full.
     bool SetWord(std::string word) {
         std::erase_if(word, [&](char character) { return !type_.Has(UnicodeOf(character)); });

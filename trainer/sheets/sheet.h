@@ -18,6 +18,8 @@ struct TSheetStyle {
     TWear wear;
     /// Added between letters, and the distance between baselines; both in ems.
     double tracking = 0, leading = 1.2;
+    /// The share of the words that are made round letters which often touch.
+    double clumpWords = 0;
 };
 
 /// The mix of sizes and wear that real pages have.

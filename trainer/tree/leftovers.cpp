@@ -13,7 +13,7 @@ constexpr double kBodyShare = 0.65, kReadableShare = 0.7;
 
 /// The net refuses few whole letters, but every letter that is printed is a sample to learn from. So most are
 /// kept, and groups are ended at random to be as short as real ones.
-constexpr double kWholeLetterKept = 0.85, kGroupEnds = 0.5;
+constexpr double kWholeLetterKept = 0.7, kGroupEnds = 0.5;
 /// Of the marks, dots and accents, few escape the stages before.
 constexpr double kMarkLeftOver = 0.15;
 
@@ -162,8 +162,9 @@ private:
 }  // namespace
 
 TSheetStyle TroubledStyle(int32_t fontClass, TRandom& random) {
-    constexpr double kTight = 0.6, kFat = 0.25, kThin = 0.3;
+    constexpr double kTight = 0.6, kFat = 0.25, kThin = 0.35, kClumpWords = 0.25;
     TSheetStyle style = RandomStyle(fontClass, random);
+    style.clumpWords = kClumpWords;
     if (random.Chance(kTight)) style.tracking -= random.Between(0, 0.05);
     if (random.Chance(kFat)) {
         style.cut.spread = random.Between(0.005, 0.03) * style.cut.em;

@@ -20,9 +20,9 @@ struct TPassPlan {
 };
 
 constexpr TPassPlan kPlans[] = {
-    {CuttingPass::MultiRun, 3000, 700'000, 50'000, 0.9},
-    {CuttingPass::Solid, 3000, 450'000, 30'000, 0.55},
-    {CuttingPass::Stem, 1500, 100'000, 10'000, 0.5},
+    {CuttingPass::MultiRun, 5000, 900'000, 70'000, 0.9},
+    {CuttingPass::Solid, 7000, 600'000, 45'000, 0.6},
+    {CuttingPass::Stem, 2500, 100'000, 10'000, 0.55},
 };
 
 constexpr double kJoinLoss = 0.8;
