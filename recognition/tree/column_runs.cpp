@@ -5,6 +5,11 @@ namespace {
 constexpr int32_t kMaxRunsCompared = 4;
 /// In a column of text. Most pictures are a few letters wide, and clearing a full block for each would show.
 constexpr int32_t kUsualRuns = 4;
+constexpr int64_t kMaxSums = 1 << 19;
+
+int64_t SumCount(int64_t columns, int64_t rows) {
+    return columns * rows <= kMaxSums ? columns * rows : 0;
+}
 
 }  // namespace
 
@@ -13,14 +18,8 @@ THOfsetSet::THOfsetSet(const TBPicture& picture)
       runs_(kUsualRuns * (picture.Width() + 1)),
       width_(static_cast<int32_t>(columns_.Capacity())),
       sumRows_(picture.Height() + 3),
-      sums_(int64_t{width_ + 1} * sumRows_) {
-    if (sums_.Error() != ErrorWord::None) width_ = 0;
+      sums_(SumCount(width_ + 1, sumRows_)) {
     FromPicture(picture);
-}
-
-bool THOfsetSet::Ok() const {
-    return columns_.Error() == ErrorWord::None && runs_.Error() == ErrorWord::None &&
-           sums_.Error() == ErrorWord::None;
 }
 
 void THOfsetSet::SumColumn(int32_t x, const TBPicture& picture) {
@@ -37,7 +36,7 @@ void THOfsetSet::SumColumn(int32_t x, const TBPicture& picture) {
 
 void THOfsetSet::FromPicture(const TBPicture& picture) {
     for (int32_t x = 0; x < width_; ++x) {
-        SumColumn(x, picture);
+        if (sums_.Capacity() != 0) SumColumn(x, picture);
         TIndexHandle& column = columns_.Ref(x);
         for (int32_t y = 0; y < picture.Height(); ++y) {
             const int32_t start = y;
@@ -91,6 +90,12 @@ int32_t THOfsetSet::InkInRows(int32_t column, int32_t y1, int32_t y2) const {
         if (run.start > y2) break;
         ink += std::min(run.End(), y2) - std::max(run.start, y1) + 1;
     }
+    return ink;
+}
+
+int32_t THOfsetSet::SumInkOfRuns(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    int32_t ink = 0;
+    for (int32_t x = x1; x <= x2; ++x) ink += InkInRows(x, y1, y2);
     return ink;
 }
 

@@ -29,7 +29,7 @@ public:
     explicit THOfsetSet(const TBPicture& picture);
 
     /// False when there was no memory for some of the runs.
-    bool Ok() const;
+    bool Ok() const { return columns_.Error() == ErrorWord::None && runs_.Error() == ErrorWord::None; }
 
     bool IsColumnEmpty(int32_t column) const { return Handle(column).RunCount() == 0; }
     int32_t CountNonEmptyColumns() const;
@@ -44,11 +44,12 @@ public:
     /// Both rows belong to the window. A run that ends inside it counts one row more than it has; the trained
     /// densities rest on that.
     int32_t InkInRows(int32_t column, int32_t y1, int32_t y2) const;
-    /// The same over the columns x1 to x2, in constant time.
+    /// The same over the columns x1 to x2; in constant time, unless the picture is far larger than text.
     int32_t SumInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
         x1 = std::max(x1, 0);
         x2 = std::min(x2, width_ - 1);
         if (x1 > x2 || y1 > y2) return 0;
+        if (sums_.Capacity() == 0) return SumInkOfRuns(x1, y1, x2, y2);
         const TInkSum* left = sums_.Elements().data() + x1 * sumRows_;
         const TInkSum* right = sums_.Elements().data() + (x2 + 1) * sumRows_;
         const int32_t top = std::clamp(y1 + 1, 0, sumRows_ - 1), bottom = std::clamp(y2 + 1, 0, sumRows_ - 1);
@@ -73,6 +74,7 @@ private:
 
     void FromPicture(const TBPicture& picture);
     void SumColumn(int32_t x, const TBPicture& picture);
+    int32_t SumInkOfRuns(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
 
     TIndexHandle Handle(int32_t column) const {
         const TIndexHandle* handle = columns_.At(static_cast<uint32_t>(column));
@@ -85,5 +87,6 @@ private:
     int32_t width_;
     /// From the row above the picture to two below it, where the last run has ended.
     int32_t sumRows_;
+    /// Empty when they would take too much memory.
     TDataArray<int32_t, TInkSum> sums_;
 };

@@ -74,12 +74,14 @@ TEST(ColumnRuns, MeasuresColumns) {
     EXPECT_EQ(runs.GetTag(3), -1);
 }
 
-TEST(ColumnRuns, SumsAgreeWithTheColumnsInEveryWindow) {
-    const THOfsetSet runs(*PictureOf(3, 6, {{0, 0, 2, 2}, {1, 3, 3, 4}, {0, 5, 3, 6}}));
-    for (int32_t y1 = -3; y1 < 10; ++y1) {
-        for (int32_t y2 = y1; y2 < 10; ++y2) {
-            EXPECT_EQ(runs.SumInk(-1, y1, 0, y2), runs.InkInRows(0, y1, y2));
-            EXPECT_EQ(runs.SumInk(1, y1, 4, y2), runs.InkInRows(1, y1, y2) + runs.InkInRows(2, y1, y2));
+TEST(ColumnRuns, SumsAgreeWithTheColumnsInEveryWindowOfSmallAndHugePictures) {
+    for (const auto& [width, height] : {std::pair(3, 6), std::pair(1000, 1000)}) {
+        const THOfsetSet runs(*PictureOf(width, height, {{0, 0, 2, 2}, {1, 3, 3, 4}, {0, 5, 3, 6}}));
+        for (int32_t y1 = -3; y1 < 10; ++y1) {
+            for (int32_t y2 = y1; y2 < 10; ++y2) {
+                EXPECT_EQ(runs.SumInk(-1, y1, 0, y2), runs.InkInRows(0, y1, y2));
+                EXPECT_EQ(runs.SumInk(1, y1, 4, y2), runs.InkInRows(1, y1, y2) + runs.InkInRows(2, y1, y2));
+            }
         }
     }
 }

@@ -38,11 +38,8 @@ TEST_F(TreeWalk, PointsCountMissesFromNineOnAndWidenTheBox) {
         size_t count, misses;
         char character;
         int32_t mismatch, right, top;
-    } cases[] = {{8, 0, 'a', 0, 130, 30},
-                 {8, 1, 'a', 100, 100, 50},
-                 {9, 1, 'a', 11, 130, 30},
-                 {8, 0, '@', 0, 100, 50},
-                 {0, 0, 'a', 0, 100, 50}};
+    } cases[] = {{8, 0, 'a', 0, 130, 30},   {8, 1, 'a', 100, 100, 50}, {9, 1, 'a', 11, 130, 30},
+                 {10, 3, 'a', 30, 130, 30}, {8, 0, '@', 0, 100, 50},   {0, 0, 'a', 0, 100, 50}};
     for (const auto& c : cases) {
         TGlyphFrame box = cell;
         const TOCRNode node = tree.GetNode(tiny.AddPoints(start, c.character, Points(c.count, c.misses)));
