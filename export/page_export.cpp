@@ -38,7 +38,7 @@ int32_t NextBandTop(int32_t y, double bandBottom, double height) {
     return std::max(static_cast<int32_t>(follows ? bandBottom : y + height), y + 1);
 }
 
-/// Writes the blocks of a page to an open writer.
+/// Writes the blocks of a page. It takes all that it needs of the view when it is made.
 class TBlockExport {
 public:
     TBlockExport(const TExportView& view, TExportTools& writer, TExportProgress& progress)
@@ -49,6 +49,9 @@ public:
         if (writer.ExportRect()) rect_ = view.WindowToPage(*writer.ExportRect());
     }
 
+    std::span<const LOGFONTA> Fonts() const { return page_.Fonts(); }
+
+    /// The writer must be open.
     bool Run() {
         const TAdjSet lineRects = BuildLineRects(page_);
         progress_.Show(kLinesGrouped);
@@ -94,13 +97,14 @@ private:
 
 bool ExportPageText(TExportView& view, TExportTools& writer) {
     TExportProgress progress(view);
+    TBlockExport blocks(view, writer, progress);
     progress.Show(0);
-    if (!writer.Open(view)) return false;
+    if (!writer.Open(view.WindowHandle(), blocks.Fonts())) return false;
     progress.Show(kOpened);
 
     DictCharList().Clear();
     // The writer may outlive this call, and must not keep the clipboard open should memory run out.
-    const bool written = Guarded(false, [&] { return TBlockExport(view, writer, progress).Run(); });
+    const bool written = Guarded(false, [&] { return blocks.Run(); });
 
     progress.Show(kBlocksWritten);
     const bool closed = writer.Close();

@@ -21,6 +21,7 @@ std::vector<RECT> TPageExportView::UnrecognisedPieces() const {
 
 std::optional<Bytes> TPageExportView::SearchText() {
     DrawProgressBar(0);
+    const std::string components = page_.users.SearchableText();
     TExportTools writer;
     if (!page_.container.IsEmpty()) {
         TExportParams params = {};
@@ -33,7 +34,6 @@ std::optional<Bytes> TPageExportView::SearchText() {
 
     TByteReader recognised(writer.MemoryText().Span());
     const auto count = recognised.Read<uint32_t>();
-    const std::string components = page_.users.SearchableText();
     if (count == 0 && components.empty()) return Bytes();
     TByteWriter out;
     out.Write(count);

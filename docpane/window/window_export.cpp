@@ -20,9 +20,12 @@ int32_t TPG_Window::ArmSelectionExport(HWND status, const TExportParams& params)
 }
 
 void TPG_Window::ExportSelection(const RECT& area) {
-    selectionWriter_.SetExportRect(area);
+    // Not the armed writer itself, which the host would close under the export by arming another.
+    TExportTools writer;
+    writer.SetParams(selectionWriter_.Params());
+    writer.SetExportRect(area);
     TPageExportView view(window_, page_, map_, status_);
-    ExportPageText(view, selectionWriter_);
+    ExportPageText(view, writer);
     status_.ClearStatus();
     status_.SetWindow(nullptr);
 }

@@ -17,7 +17,7 @@ RECT Grown(const RECT& rect) {
 RECT LineRect(const TMeasuredPage& page, int32_t index) {
     const TLineHandle& line = page.Lines()[index];
     if (line.last < line.first) return {line.x, line.y, line.x, line.y};
-    const TCharData& last = *page.Text().Stored(line.last);
+    const TCharData& last = page.Text()[line.last];
     const SIZE extent = page.FontOfLine(index).Extent(last.code);
     return {line.x, line.y, last.origin + extent.cx, line.y + extent.cy};
 }

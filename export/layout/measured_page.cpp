@@ -19,21 +19,23 @@ void TMeasuredFont::Measure(const TExportView& view) {
         extents_[characters[i]] = extents[i];
 }
 
-TMeasuredPage::TMeasuredPage(const TExportView& view) : page_(view.RecognisedPage()) {
-    for (TLineHandle line : page_.lines) {
+TMeasuredPage::TMeasuredPage(const TExportView& view) {
+    const TOCRContainer& page = view.RecognisedPage();
+    text_.assign(page.text.begin(), page.text.end());
+    fonts_.assign(page.fonts.begin(), page.fonts.end());
+    for (TLineHandle line : page.lines) {
         line.first = std::max(line.first, 0);
-        line.last = std::min(line.last, page_.text.Count() - 1);
+        line.last = std::min(line.last, page.text.Count() - 1);
         TMeasuredFont& font = FontAt(line.font);
-        for (int32_t i = line.first; i <= line.last; ++i) font.used_.set(page_.text.Stored(i)->code);
+        for (int32_t i = line.first; i <= line.last; ++i) font.used_.set(text_[i].code);
         lines_.push_back(line);
         lineFonts_.push_back(&font);
     }
-    for (auto& [bytes, font] : fonts_) font.Measure(view);
+    for (auto& [bytes, font] : measured_) font.Measure(view);
 }
 
 TMeasuredFont& TMeasuredPage::FontAt(int32_t index) {
     static constexpr LOGFONTA kMissingFont = {};
-    const LOGFONTA* stored = page_.fonts.Get(index);
-    const LOGFONTA& font = stored ? *stored : kMissingFont;
-    return fonts_.try_emplace(TextOfBytes(BytesOf(font)), font).first->second;
+    const LOGFONTA& font = index >= 0 && index < std::ssize(fonts_) ? fonts_[index] : kMissingFont;
+    return measured_.try_emplace(TextOfBytes(BytesOf(font)), font).first->second;
 }

@@ -1,5 +1,6 @@
-// TMeasuredPage: a recognised page with the sizes of its characters. Measuring through a device context costs
-// more than all the rest of an export, so each character is measured once for each different font.
+// TMeasuredPage: a copy of a recognised page, with the sizes of its characters. Measuring through a device
+// context costs more than all the rest of an export, so each character is measured once for each different
+// font.
 #pragma once
 
 #include <array>
@@ -34,8 +35,11 @@ private:
 class TMeasuredPage {
 public:
     explicit TMeasuredPage(const TExportView& view);
+    TMeasuredPage(const TMeasuredPage&) = delete;
+    TMeasuredPage& operator=(const TMeasuredPage&) = delete;
 
-    const TTextData& Text() const { return page_.text; }
+    const std::vector<TCharData>& Text() const { return text_; }
+    const std::vector<LOGFONTA>& Fonts() const { return fonts_; }
     /// The page's lines, each cut to the characters that exist. One without any has last < first.
     const std::vector<TLineHandle>& Lines() const { return lines_; }
     const TMeasuredFont& FontOfLine(int32_t line) const { return *lineFonts_[line]; }
@@ -43,8 +47,9 @@ public:
 private:
     TMeasuredFont& FontAt(int32_t index);
 
-    const TOCRContainer& page_;
+    std::vector<TCharData> text_;
+    std::vector<LOGFONTA> fonts_;
     std::vector<TLineHandle> lines_;
-    std::map<std::string_view, TMeasuredFont> fonts_;  ///< By the bytes of their records in the page.
+    std::map<std::string_view, TMeasuredFont> measured_;  ///< By the bytes of their records in fonts_.
     std::vector<const TMeasuredFont*> lineFonts_;
 };

@@ -28,7 +28,7 @@ void TTextBlock::CollectLine(const TMeasuredPage& page, int32_t lineIndex, const
     const int32_t begin = items_.StoredCount();
 
     for (int32_t index = line.first; index <= line.last; ++index) {
-        const TCharData character = *page.Text().Stored(index);
+        const TCharData character = page.Text()[index];
         const int32_t measured = font.Extent(character.code).cx;
         const int32_t width = measured != 0 ? measured : height;
         const RECT cell = {character.origin, line.y, character.origin + width, line.y + height};

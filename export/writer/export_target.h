@@ -1,12 +1,13 @@
 // TExportTarget: one open destination of the export writer, and the functions that open each of the six.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "foundation/counted_memory.h"
 #include "pg_pane2.h"
-#include "recognition/page/page_records.h"
 
 /// The font of the text that follows.
 struct TRunFont {
@@ -45,6 +46,6 @@ std::unique_ptr<TExportTarget> OpenTextFile(const TExportParams& params);
 std::unique_ptr<TExportTarget> OpenClipboardText(const TExportParams& params, HWND owner);
 std::unique_ptr<TExportTarget> OpenWordProcessor(const TExportParams& params);
 std::unique_ptr<TExportTarget> OpenSpreadsheet();
-std::unique_ptr<TExportTarget> OpenRtfFile(const TExportParams& params, const TLogFontList& fonts);
+std::unique_ptr<TExportTarget> OpenRtfFile(const TExportParams& params, std::span<const LOGFONTA> fonts);
 /// Empties `result` now and fills it on Close.
 std::unique_ptr<TExportTarget> OpenMemoryText(TCountedBlock& result);

@@ -24,19 +24,19 @@ int32_t TExportTools::SetParams(const TExportParams& params) {
     return params_.target;
 }
 
-bool TExportTools::Open(const TExportView& view) {
+bool TExportTools::Open(HWND window, std::span<const LOGFONTA> fonts) {
     Close();
-    target_ = OpenTarget(view);
+    target_ = OpenTarget(window, fonts);
     return target_ != nullptr;
 }
 
-std::unique_ptr<TExportTarget> TExportTools::OpenTarget(const TExportView& view) {
+std::unique_ptr<TExportTarget> TExportTools::OpenTarget(HWND window, std::span<const LOGFONTA> fonts) {
     switch (params_.target) {
         case PG_EXPORT_TEXT_FILE: return OpenTextFile(params_);
-        case PG_EXPORT_CLIPBOARD: return OpenClipboardText(params_, view.WindowHandle());
+        case PG_EXPORT_CLIPBOARD: return OpenClipboardText(params_, window);
         case PG_EXPORT_WORD_PROCESSOR: return OpenWordProcessor(params_);
         case PG_EXPORT_SPREADSHEET: return OpenSpreadsheet();
-        case PG_EXPORT_RTF_FILE: return OpenRtfFile(params_, view.RecognisedPage().fonts);
+        case PG_EXPORT_RTF_FILE: return OpenRtfFile(params_, fonts);
         case PG_EXPORT_MEMORY: return OpenMemoryText(memoryText_);
         default: return nullptr;
     }

@@ -4,12 +4,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
-#include "export/export_view.h"
 #include "foundation/counted_memory.h"
 #include "pg_pane2.h"
 
 class TExportTarget;
+struct TOCRContainer;
 
 class TExportTools {
 public:
@@ -26,8 +27,9 @@ public:
     /// Nothing for the whole page.
     const std::optional<RECT>& ExportRect() const { return rect_; }
 
-    /// Closes whatever is open first.
-    bool Open(const TExportView& view);
+    /// Closes whatever is open first. The window opens the clipboard; the fonts are those that SetFont
+    /// indexes.
+    bool Open(HWND window, std::span<const LOGFONTA> fonts);
     /// `scale` turns the font's height into points; `position` raises the text by so many points.
     bool SetFont(const LOGFONTA& font, int32_t fontIndex, double scale, int32_t position);
     /// Writes a run: the text of one line that is in one font.
@@ -46,7 +48,7 @@ public:
     void DrawMemoryText(HDC dc, const TOCRContainer& page) const;
 
 private:
-    std::unique_ptr<TExportTarget> OpenTarget(const TExportView& view);
+    std::unique_ptr<TExportTarget> OpenTarget(HWND window, std::span<const LOGFONTA> fonts);
 
     TExportParams params_ = {};
     std::optional<RECT> rect_;

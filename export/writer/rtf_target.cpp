@@ -24,7 +24,7 @@ std::string EscapeFace(std::string_view face) {
 
 class TRtfTarget final : public TCollectedText {
 public:
-    TRtfTarget(const TExportParams& params, const TLogFontList& fonts)
+    TRtfTarget(const TExportParams& params, std::span<const LOGFONTA> fonts)
         : TCollectedText(params, kParagraph), file_(std::string(TextOfField(params.name))) {
         WriteRtfHeader(fonts);
     }
@@ -42,7 +42,7 @@ public:
     bool Close() override { return Append("}") && file_.Write(BytesOfText(Text())) && file_.Commit(); }
 
 private:
-    void WriteRtfHeader(const TLogFontList& fonts) {
+    void WriteRtfHeader(std::span<const LOGFONTA> fonts) {
         Append("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\fonttbl\r\n");
         int32_t index = 0;
         for (const LOGFONTA& font : fonts) {
@@ -57,6 +57,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TExportTarget> OpenRtfFile(const TExportParams& params, const TLogFontList& fonts) {
+std::unique_ptr<TExportTarget> OpenRtfFile(const TExportParams& params, std::span<const LOGFONTA> fonts) {
     return IfOpen(std::make_unique<TRtfTarget>(params, fonts));
 }

@@ -234,7 +234,7 @@ TEST_F(ExportTargets, Spreadsheet) {
 TEST_F(ExportTargets, SpreadsheetGetsNoFormulas) {
     TTestServer server;
     writer.SetParams(ExportTo(PG_EXPORT_SPREADSHEET));
-    ASSERT_TRUE(writer.Open(page));
+    ASSERT_TRUE(writer.Open(page.window, {}));
     server.TakeCommands();
     const struct {
         std::string line;

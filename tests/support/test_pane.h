@@ -97,15 +97,22 @@ public:
         action_ = std::move(action);
         PostMessageA(window_, WM_APP, 0, 0);
     }
+    /// Runs the action when the progress bar is drawn for the n-th time from now.
+    void WhenDrawn(int n, std::function<void()> action) {
+        action_ = std::move(action);
+        drawingsLeft_ = n;
+    }
     bool HasActed() const { return !action_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto& self = *reinterpret_cast<TTestStatus*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (message == WM_APP && self.action_) std::exchange(self.action_, nullptr)();
+        const bool due = message == WM_APP || (message == WM_GETFONT && --self.drawingsLeft_ == 0);
+        if (due && self.action_) std::exchange(self.action_, nullptr)();
         return DefWindowProcA(window, message, wParam, lParam);
     }
 
     HWND window_;
     std::function<void()> action_;
+    int drawingsLeft_ = 0;
 };

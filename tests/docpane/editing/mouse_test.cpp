@@ -6,6 +6,7 @@
 namespace {
 
 using Zooming = TUserTest;
+using AreaExport = TUserTest;
 using Notes = TUserTest;
 using Dragging = TUserTest;
 
@@ -45,6 +46,41 @@ TEST_F(Zooming, ComesBackAfterTheExportOfAnArea) {
     EXPECT_EQ(text.substr(0, text.find_first_of(" \r")), "gora");
     EXPECT_EQ(text.find("dol"), text.npos);
     EXPECT_TRUE(pane->Modes().zoom);
+}
+
+TEST_F(AreaExport, WritesItsPageWhateverTheHostDoesMeanwhile) {
+    const TTempFolder folder;
+    TTestStatus status;
+    TExportParams params = {};
+    params.target = PG_EXPORT_RTF_FILE;
+    SetField(params.name, folder.Path("area.rtf"));
+    const auto exportArea = [&] {
+        pane->Page().container.Reset();
+        AddLine(pane->Page(), "gora", {50, 50}, 20, 10);
+        AddLine(pane->Page(), "dol", {50, 200}, 20, 10, "Liberation Serif");
+        folder.Write("area.rtf", {});
+        pane->ArmSelectionExport(status, params);
+        pane->ExportSelection({0, 0, 399, 399});
+        return std::string(TextOfBytes(folder.Read("area.rtf")));
+    };
+    const std::string undisturbed = exportArea();
+    ASSERT_NE(undisturbed.find("dol"), undisturbed.npos);
+
+    const struct {
+        const char* what;
+        int drawing;
+        std::function<void()> action;
+    } cases[] = {
+        {"drops the text before the file is opened", 1, [&] { pane->Page().container.Reset(); }},
+        {"drops the text between two blocks", 4, [&] { pane->Page().container.Reset(); }},
+        {"arms the next export", 4, [&] { SetSelectionExport(window, nullptr, &params); }},
+        {"destroys the window", 3, [&] { DestroyWindow(window); }},
+    };
+    for (const auto& c : cases) {
+        status.WhenDrawn(c.drawing, c.action);
+        EXPECT_EQ(exportArea(), undisturbed) << c.what;
+        EXPECT_TRUE(status.HasActed()) << c.what;
+    }
 }
 
 TEST_F(Notes, AreDrawnTypedAndStored) {
