@@ -17,7 +17,7 @@ constexpr TSpacing kPagedSpacing = {6, 0.1, 1.0}, kUnpagedSpacing = {4, 0.25, 1.
 
 class TTypesetter {
 public:
-    TTypesetter(const TMeasuredFont& font, const TSpacing& spacing, TOCRContainer& page)
+    TTypesetter(const TImportFont& font, const TSpacing& spacing, TOCRContainer& page)
         : font_(font),
           page_(page),
           tab_(spacing.blanksPerTab * font.widths[' ']),
@@ -50,7 +50,7 @@ public:
 private:
     void Advance(int32_t width) { x_ = std::min<int32_t>(x_ + width, INT16_MAX); }
 
-    const TMeasuredFont& font_;
+    const TImportFont& font_;
     TOCRContainer& page_;
     int32_t tab_, letterGap_, linePitch_;
     int32_t x_ = 0, top_ = 0, first_ = 0;
@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-std::string_view SetTextPage(std::string_view text, const TMeasuredFont& font, int32_t lines,
+std::string_view SetTextPage(std::string_view text, const TImportFont& font, int32_t lines,
                              TOCRContainer& page) {
     TTypesetter setter(font, kPagedSpacing, page);
     for (; !text.empty() && page.lines.Count() < lines && setter.HasRoom(); text.remove_prefix(1)) {
@@ -70,7 +70,7 @@ std::string_view SetTextPage(std::string_view text, const TMeasuredFont& font, i
     return text;
 }
 
-void SetUnpagedText(std::string_view text, const TMeasuredFont& font, TOCRContainer& page) {
+void SetUnpagedText(std::string_view text, const TImportFont& font, TOCRContainer& page) {
     TTypesetter setter(font, kUnpagedSpacing, page);
     for (; !text.empty() && setter.HasRoom(); text.remove_prefix(1)) {
         if (text.front() == '\r') {

@@ -20,8 +20,8 @@ std::string ReadTextFile(const std::string& path) {
     return std::string(TextOfBytes(ReadWholeFile(path).value_or(Bytes())));
 }
 
-TMeasuredFont ImportFont(int32_t height) {
-    TMeasuredFont measured;
+TImportFont ImportFont(int32_t height) {
+    TImportFont measured;
     measured.font.lfHeight = height;
     SetField(measured.font.lfFaceName, "Arial");
     const TClientDC screen(nullptr);
@@ -64,7 +64,7 @@ void TPG_Window::ImportTextFile(TImportParams& params) {
     const std::string path(TextOfField(params.path));
     if (params.format != 0 || params.linesPerPage == 0 || path.size() < kShortestPath) return;
     const std::string file = ReadTextFile(path);
-    const TMeasuredFont font = ImportFont(kPagedFontHeight);
+    const TImportFont font = ImportFont(kPagedFontHeight);
 
     std::vector<TCountedBlock> blocks;
     TPageContent last;

@@ -5,8 +5,8 @@
 
 namespace {
 
-TMeasuredFont Typewriter() {
-    TMeasuredFont font;
+TImportFont Typewriter() {
+    TImportFont font;
     font.font.lfHeight = 40;
     font.widths.fill(20);
     return font;
