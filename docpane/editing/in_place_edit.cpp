@@ -4,6 +4,7 @@
 #include "docpane/storage/coordinates.h"
 #include "foundation/code_page.h"
 #include "foundation/module.h"
+#include "foundation/text_font.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void TInPlaceEdit::Open(HWND parent, const TSetup& setup, WNDPROC procedure) {
     if (!window_) return;
     previous_ = SwapProcedure(window_, procedure);
     dropsLineBreak_ = false;
-    font_ = TOwnedFont(CreateFontIndirectA(&setup.font));
+    font_ = CreateTextFont(setup.font);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
     SendMessageW(window_, EM_SETSEL, 0, -1);
     if (window_) SetFocus(window_);
