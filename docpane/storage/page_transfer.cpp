@@ -23,6 +23,10 @@ TRKDib UnpackImage(ByteView block) {
     return image;
 }
 
+TCountedBlock GetNBMPBlock(const TPageContent& page) {
+    return PackBlock(page.pieces.ToBlock());
+}
+
 /// The pieces are scaled by the page's header, which must be in place.
 bool SetNBMPBlock(TPageContent& page, ByteView block) {
     const TPageHeader& header = page.container.Header();
@@ -55,7 +59,7 @@ std::optional<TTransfer> PackPage(const TPageContent& page) {
     };
     const bool whole = pack(PG_BLOCK_PAGE, page.container.WriteImage()) &&
                        pack(PG_BLOCK_USERS, page.users.Save()) && pack(PG_BLOCK_PHOTOS, page.photos.Get()) &&
-                       pack(PG_BLOCK_PIECES, page.pieces.ToBlock()) &&
+                       (page.pieces.IsEmpty() || put(PG_BLOCK_PIECES, GetNBMPBlock(page))) &&
                        (page.searchText.IsEmpty() || put(PG_BLOCK_SEARCH_TEXT, page.searchText.Get())) &&
                        (!page.HasImage() || put(PG_BLOCK_IMAGE, PackImage(page.image))) &&
                        (page.hostBlock.IsEmpty() || put(PG_BLOCK_HOST, page.hostBlock.Get()));

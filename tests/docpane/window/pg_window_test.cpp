@@ -102,6 +102,32 @@ TEST(ImageFiles, SurviveAFailedWrite) {
     }
 }
 
+TEST(GdiBitmap, BecomesThePageImageAndIsDeleted) {
+    const TTestPane window;
+    std::array<uint16_t, 8> rows;
+    rows.fill(0xFFFF);
+    rows[1] = 0xFFBF;
+    const HBITMAP bitmap = CreateBitmap(16, rows.size(), 1, 1, rows.data());
+    PaneOf(window)->LoadGdiBitmap(bitmap);
+    const TRKDib image = window.Image();
+    EXPECT_EQ(std::pair(image.Width(), image.Height()), std::pair(16, 8));
+    EXPECT_EQ(std::pair(image.GetPixel(1, 1), image.GetPixel(2, 1)), std::pair(0, 1));
+    EXPECT_EQ(GetObjectType(bitmap), 0u);
+}
+
+TEST(UnpagedText, ReplacesTheTextAndKeepsTheNotes) {
+    const TTempFolder folder;
+    const TTestPane window;
+    TPG_Window& pane = *PaneOf(window);
+    AddLine(pane.Page(), "old", {0, 0}, 40, 20);
+    AddNote(pane.Page().users, {}, "note");
+    pane.LoadTextFileIntoPage(folder.Path("missing.txt"));
+    EXPECT_EQ(window.Text(), "old");
+    pane.LoadTextFileIntoPage(folder.Write("new.txt", BytesOfText("new text\r\nunended")));
+    EXPECT_EQ(window.Text(), "newtext");
+    EXPECT_EQ(PG_GetFormFieldCount(window), 1);
+}
+
 struct AnnotatedScan : testing::Test {
     AnnotatedScan() {
         SaveTinyBase(folder.Path("ocr"));
