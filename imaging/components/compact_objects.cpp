@@ -13,7 +13,14 @@ void TCompactObjects::SelectRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     Seek(0, kByRight), AndUpTo(key);
     Seek(0, kByTop), AndFrom(key);
     Seek(0, kByBottom), AndUpTo(key);
-    Seek(0, ChooseNarrowestIndex());
+    const int32_t index = ChooseNarrowestIndex();
+    Seek(0, index);
+
+    // Each range so far is half the page. An edge cannot lie beyond the opposite side either, which leaves a
+    // strip to walk. The index is chosen first because it decides the order of the answers.
+    std::swap(key.left, key.right);
+    std::swap(key.top, key.bottom);
+    index == kByLeft || index == kByTop ? AndUpTo(key) : AndFrom(key);
 }
 
 int32_t TCompactObjects::CompareKey(int32_t index, const TCompactObject& a, const TCompactObject& b) {
