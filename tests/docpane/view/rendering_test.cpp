@@ -117,7 +117,7 @@ TEST_F(Rendering, ShowsPhotosOrTheirPlaceholders) {
 
     Bytes cutShort = RedImage();
     cutShort.pop_back();
-    page.photos.Add(RedImage());
+    page.photos.Add(Patched(RedImage(), offsetof(BITMAPINFOHEADER, biSize), 0x80000028));
     page.photos.Add(cutShort);
     const TCanvas canvas = Draw();
     EXPECT_EQ(EdgesOf(canvas.Bounds(kRed)), (Edges{10, 20, 110, 80}));
