@@ -37,6 +37,17 @@ int32_t HitCellEnd(const TCharData& character, const TCharData* next, int32_t fo
     return beforeGap ? Truncate(character.origin + 1.5 * fontWidth) : next->origin;
 }
 
+/// For each character the first line that has it, or null.
+std::vector<const TLineHandle*> LinesOfCharacters(const TOCRContainer& page) {
+    std::vector<const TLineHandle*> lines(page.text.Count());
+    for (const TLineHandle& line : page.lines) {
+        for (int32_t i = std::max(line.first, 0); i <= line.last && i < page.text.Count(); ++i) {
+            if (!lines[i]) lines[i] = &line;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 void TPageRenderer::DrawRecognisedText() const {
@@ -87,11 +98,10 @@ void TPageRenderer::DrawSearchHits() const {
 
     std::optional<TFontInUse> inUse;
     const LOGFONTA* selected = nullptr;
+    const std::vector<const TLineHandle*> lines = LinesOfCharacters(text_);
     for (const TSearchMark& mark : look_.searchMarks) {
-        const auto line = std::find_if(text_.lines.begin(), text_.lines.end(), [&](const TLineHandle& line) {
-            return line.first <= mark.character && mark.character <= line.last;
-        });
-        if (line == text_.lines.end() || !text_.text.Get(mark.character)) continue;
+        const TLineHandle* line = text_.text.Get(mark.character) ? lines[mark.character] : nullptr;
+        if (!line) continue;
         const LOGFONTA* font = text_.fonts.Get(line->font);
         if (!font || map_.ScaleFont(*font).lfHeight <= kTallestUnmarkedFont) continue;
         if (font != selected) inUse.emplace(dc_, map_.ScaleFont(*font));

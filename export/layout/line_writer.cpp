@@ -10,6 +10,9 @@ constexpr int32_t kScriptOffsetPoints = 4;
 constexpr double kRaisedBy = 0.25;
 constexpr double kLoweredBy = 0.3;
 
+/// Each character may be compared with each piece. A page with more such pairs is noise and holds no table.
+constexpr int64_t kMostPiecePairs = 1 << 28;
+
 int32_t ScriptPosition(const TExportWin_Item& item, double bandCentre) {
     const double below = static_cast<int32_t>(item.top + 0.5 * item.height) - bandCentre;
     if (below < -kRaisedBy * item.height) return kScriptOffsetPoints;
@@ -24,7 +27,9 @@ TLineWriter::TLineWriter(const TMeasuredPage& page, std::vector<RECT> pieces, TE
       pieces_(std::move(pieces)),
       writer_(writer),
       dictionary_(dictionary),
-      toMemory_(writer.Params().target == PG_EXPORT_MEMORY) {}
+      toMemory_(writer.Params().target == PG_EXPORT_MEMORY) {
+    if (int64_t{page.Text().Count()} * std::ssize(pieces_) > kMostPiecePairs) pieces_.clear();
+}
 
 void TLineWriter::ExportLine(const TTextBlock& block, const TBand& band) {
     const auto top = static_cast<int32_t>(band.top.Value());
@@ -59,6 +64,7 @@ void TLineWriter::SelectPiecesNear(const TBand& band, const RECT& gapRows) {
         bottom = std::max(bottom, item.top + item.height);
     }
     nearPieces_.clear();
+    if (band.items.Count() == 0) return;
     std::ranges::copy_if(pieces_, std::back_inserter(nearPieces_),
                          [&](const RECT& piece) { return piece.bottom > top && piece.top < bottom; });
 }

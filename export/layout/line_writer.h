@@ -28,7 +28,7 @@ private:
     void SendRun();
 
     const TMeasuredPage& page_;
-    const std::vector<RECT> pieces_;
+    std::vector<RECT> pieces_;
     TExportTools& writer_;
     TDictCharList& dictionary_;
     const bool toMemory_;

@@ -25,6 +25,9 @@ static_assert(sizeof(TStoredPhoto) == 8);
 
 constexpr uint32_t kSpareImageBytes = 20000;
 
+/// One for each character that a stored line can name. The export compares every line with every other.
+constexpr size_t kMostLines = 1 << 16;
+
 struct TParsedImage {
     TPageHeader header;
     std::vector<TCharData> text;
@@ -54,6 +57,7 @@ std::optional<TParsedImage> Parse(ByteView bytes) {
     TByteReader in(bytes);
     TParsedImage image = {in.Read<TPageHeader>(), in.CountedArray<TCharData>(), in.CountedArray<TLogFont16>(),
                           in.CountedArray<TStoredLine>(), in.CountedArray<TStoredPhoto>()};
+    in.Require(image.lines.size() <= kMostLines);
     // Lines share no characters. Many over one text would take for ever to paint or export.
     int64_t inLines = 0;
     for (const TStoredLine& stored : image.lines) {

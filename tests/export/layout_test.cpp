@@ -128,6 +128,11 @@ TEST(WordGaps, PiecesInAGapBecomeATableMark) {
         page.pieces = c.pieces;
         EXPECT_EQ(Layout(page), c.layout) << c.what;
     }
+
+    TTypedPage noise;
+    for (int line = 0; line < 1000; ++line) noise.Type(0, 0, "ab   cd");
+    noise.pieces.assign(100'000, inside);
+    EXPECT_EQ(Layout(noise).find('~'), std::string::npos) << "too many to look through";
 }
 
 TEST(Dictionary, GivesTheExportedWordsWithTheirPlacesOnThePage) {

@@ -92,6 +92,10 @@ TEST(PageImage, IsRefusedWhenDamagedAndThePageStays) {
 
     container.Page().lines.Append(*container.Page().lines.Get(0));
     EXPECT_FALSE(TPG_WndContainer::IsSoundImage(container.WriteImage())) << "two lines share their text";
+
+    container.Page().lines.Clear();
+    for (int i = 0; i <= 1 << 16; ++i) container.Page().lines.Append({0, -1, 0, 0, 0});
+    EXPECT_FALSE(TPG_WndContainer::IsSoundImage(container.WriteImage())) << "more lines than a page can have";
 }
 
 TEST(PageImage, HasAPlanarFormOfTheCharacters) {
