@@ -6,6 +6,7 @@
 #   ./run.sh view [FILE]       opens a scan, a document or a text file in a window
 #   ./run.sh build [x64|x86]   only builds; without a name, both DLLs
 #   ./run.sh bench [WORD...]   runs the benchmarks whose names contain one of the words, or all
+#   ./run.sh fuzz TARGET [N]   feeds one part of the library hostile input for N seconds; ./run.sh fuzz lists them
 set -euo pipefail
 scripts=$(dirname "$0")/scripts
 source "$scripts/wine_session.sh"
@@ -35,6 +36,9 @@ case ${1:-} in
         ensure_display
         keep_wine_server
         run_wine "$project_root/build/x64/bin/pg_bench.exe" "${@:2}"
+        ;;
+    fuzz)
+        "$scripts/fuzz.sh" "${@:2}"
         ;;
     *)
         sed -n '2,/^[^#]/s/^# \?//p' "$0"

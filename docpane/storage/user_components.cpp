@@ -39,9 +39,8 @@ void TPG_UserComponent::MoveBoxTo(POINT topLeft) {
     const auto step = [](LONG wanted, LONG first, LONG last) {
         return std::clamp(wanted - first, -std::min(first, last), UINT16_MAX - std::max(first, last));
     };
-    RECT box = Box();
-    OffsetRect(&box, step(topLeft.x, left, right), step(topLeft.y, top, bottom));
-    SetBox(box);
+    const LONG across = step(topLeft.x, left, right), down = step(topLeft.y, top, bottom);
+    SetBox({left + across, top + down, right + across, bottom + down});
 }
 
 void TPG_WndUserInfo::RemoveAt(int32_t index) {

@@ -84,7 +84,8 @@ constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
 }
 
 constexpr int LF_FACESIZE = 32;
-constexpr LONG FW_NORMAL = 400, FW_BOLD = 700;
+constexpr LONG FW_NORMAL = 400, FW_MEDIUM = 500, FW_BOLD = 700;
+constexpr BYTE NONANTIALIASED_QUALITY = 3;
 constexpr BYTE EASTEUROPE_CHARSET = 238;
 
 struct LOGFONTA {
