@@ -4,7 +4,8 @@
 #   ./run.sh                   recognises a sample page and prints its text
 #   ./run.sh ocr IMAGE...      prints the text of scanned pages; see ./run.sh ocr --help
 #   ./run.sh view [FILE]       opens a scan, a document or a text file in a window
-#   ./run.sh build [x64|x86]   only builds; without a name, both DLLs
+#   ./run.sh build [x64|x86]   only builds the DLL and the sample hosts; without a name, both builds
+#   ./run.sh package [x64|x86] makes the zip to ship, in build/packages; without a name, both
 #   ./run.sh bench [WORD...]   runs the benchmarks whose names contain one of the words, or all
 #   ./run.sh fuzz TARGET [N]   feeds one part of the library hostile input for N seconds; ./run.sh fuzz lists them
 set -euo pipefail
@@ -28,7 +29,13 @@ case ${1:-} in
         run_wine "$project_root/build/x64/bin/pg_view.exe" "${@:2}"
         ;;
     build)
-        for preset in ${2:-x64 x86}; do "$scripts/build.sh" "$preset"; done
+        for preset in ${2:-x64 x86}; do "$scripts/build.sh" "$preset" shipped; done
+        ;;
+    package)
+        for preset in ${2:-x64 x86}; do
+            "$scripts/build.sh" "$preset" shipped
+            cpack --config "$project_root/build/$preset/CPackConfig.cmake" -B "$project_root/build/packages"
+        done
         ;;
     bench)
         "$scripts/build.sh" x64 pg_bench

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests under Wine.
 #
-#   ./test.sh                    every test, on the 64-bit build
-#   ./test.sh --all              the same, and the 32-bit build
-#   ./test.sh FOLDER [OPTION...] only tests/FOLDER; the options go to GoogleTest
+#   ./test.sh                            every test, on the 64-bit build
+#   ./test.sh --all                      the same, the 32-bit DLL, both builds against each other, and the zips
+#   ./test.sh [--x86] FOLDER [OPTION...] only tests/FOLDER; the options go to GoogleTest
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/wine_session.sh
@@ -14,20 +14,36 @@ start_wine() {
     keep_wine_server
 }
 
+run_preset() {
+    start_wine
+    ctest --preset "$1" --parallel "${PG_JOBS:-$(nproc)}"
+}
+
+run_folder() {
+    scripts/build.sh "$1" "$2_tests"
+    start_wine
+    scripts/wine.sh "build/$1/bin/$2_tests.exe" --gtest_brief=1 "${@:3}"
+}
+
 case ${1:-} in
-    "" | --all)
+    "")
         scripts/build.sh x64
-        [[ ${1:-} == --all ]] && scripts/build.sh x86
-        start_wine
-        ctest --preset x64 --parallel "${PG_JOBS:-$(nproc)}"
+        run_preset x64
+        ;;
+    --all)
+        scripts/build.sh x64
+        scripts/build.sh x86 shipped dll_tests both_builds_tests
+        ensure_wine32
+        run_preset all
+        ;;
+    --x86)
+        run_folder x86 "${2:?name a folder of tests/}" "${@:3}"
         ;;
     -*)
-        sed -n 's/^# \?//;2,6p' "$0"
+        sed -n '2,/^[^#]/s/^# \?//p' "$0"
         exit 2
         ;;
     *)
-        scripts/build.sh x64 "$1_tests"
-        start_wine
-        run_wine "build/x64/bin/$1_tests.exe" --gtest_brief=1 "${@:2}"
+        run_folder x64 "$@"
         ;;
 esac

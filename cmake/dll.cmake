@@ -25,6 +25,7 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pg_pane2.def CONTENT "${definitions}"
 add_library(pg_pane2 SHARED ${PROJECT_BINARY_DIR}/pg_pane2.def)
 set_target_properties(pg_pane2 PROPERTIES PREFIX "")
 target_sources(pg_pane2 PRIVATE docpane/dll_main.cpp)
-target_include_directories(pg_pane2 INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+target_include_directories(pg_pane2 INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:include>)
 target_link_libraries(pg_pane2 PRIVATE pg_docpane)
 target_link_options(pg_pane2 PRIVATE LINKER:--disable-stdcall-fixup)

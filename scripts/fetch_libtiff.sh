@@ -5,9 +5,8 @@ set -euo pipefail
 
 target=$(realpath -m "$1")
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"/{sources,lists/partial,cache,download}
+source "$(dirname "$0")/private_apt.sh"
+mkdir "$work/sources"
 
 shopt -s nullglob
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
@@ -18,8 +17,7 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
     esac >"$work/sources/${file##*/}"
 done
 
-apt=(apt-get -qq -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$work/sources"
-     -o "Dir::State::lists=$work/lists" -o "Dir::Cache=$work/cache" -o "APT::Sandbox::User=$(id -un)")
+apt=(private_apt -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$work/sources")
 # Third-party sources often serve no source packages; only Debian's own has to answer.
 "${apt[@]}" update >"$work/log" 2>&1 || true
 if ! (cd "$work/download" && "${apt[@]}" source "tiff/$codename") >>"$work/log" 2>&1; then

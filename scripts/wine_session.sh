@@ -1,14 +1,17 @@
 # Sourced by the scripts that run Windows programs. Sets up Wine's environment and offers:
 #   ensure_wine_prefix   makes the prefix in the build folder, once
+#   ensure_wine32        the same, and enables it to run 32-bit programs
 #   ensure_display       starts an Xvfb until the script ends, when there is no display
 #   keep_wine_server     keeps one server up until the script ends, so that a process starts in milliseconds
-#   $wine                the 64-bit loader
+#   $wine, $wine32       the 64-bit and the 32-bit loader
 
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The loader itself: the `wine` wrapper would prefer a 32-bit one.
 wine=${PG_WINE:-/usr/lib/wine/wine64}
 wineserver=${PG_WINESERVER:-/usr/lib/wine/wineserver64}
+wine32_root=$project_root/build/wine32
+wine32=$wine32_root/usr/lib/wine/wine
 
 export WINEPREFIX=$project_root/build/wine
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -46,6 +49,13 @@ ensure_wine_prefix() {
         exit $status
     ) >"$WINEPREFIX/setup.log" 2>&1 || { cat "$WINEPREFIX/setup.log" >&2; return 1; }
     touch "$WINEPREFIX/ready"
+}
+
+ensure_wine32() {
+    ensure_wine_prefix
+    "$project_root/scripts/fetch_wine32.sh" "$wine32_root"
+    local system=$WINEPREFIX/drive_c/windows/syswow64
+    [[ -e $system/kernel32.dll ]] || ln -sf "$wine32_root"/usr/lib/i386-linux-gnu/wine/i386-windows/* "$system"
 }
 
 ensure_display() {
