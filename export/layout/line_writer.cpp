@@ -28,7 +28,7 @@ TLineWriter::TLineWriter(const TMeasuredPage& page, std::vector<RECT> pieces, TE
       writer_(writer),
       dictionary_(dictionary),
       toMemory_(writer.Params().target == PG_EXPORT_MEMORY) {
-    if (int64_t{page.Text().Count()} * std::ssize(pieces_) > kMostPiecePairs) pieces_.clear();
+    if (static_cast<int64_t>(page.Text().size()) * std::ssize(pieces_) > kMostPiecePairs) pieces_.clear();
 }
 
 void TLineWriter::ExportLine(const TTextBlock& block, const TBand& band) {
