@@ -8,6 +8,7 @@ namespace {
 
 /// Upright serif faces are the commonest, and their letters touch first.
 constexpr int32_t kClassLots[] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3};
+constexpr int32_t kBlotchesPerSheet = 1;
 /// A reading closes its columns, so a character's later cells are met less often than its first.
 constexpr double kColumnsClosed = 0.6;
 
@@ -43,7 +44,7 @@ public:
         SetTree(&tree);
     }
 
-    void Collect(TLeftovers& group) {
+    void Collect(TLeftovers group) {
         InitFromPicture(0, 0, std::move(group.picture));
         CutAndRecognise();
         group_ = &group;
@@ -131,7 +132,8 @@ std::vector<TCellSample> SampleSheet(CuttingPass pass, const TOCRTree& tree, con
     TRandom random(seed);
     const TSheet sheet(TroubledStyle(random.Pick(kClassLots), random), random);
     TCellCollector collector(pass, tree, pool, sheet, random);
-    for (TLeftovers& group : LeftoversOf(sheet, random)) collector.Collect(group);
+    for (TLeftovers& group : LeftoversOf(sheet, random)) collector.Collect(std::move(group));
+    for (int32_t i = 0; i < kBlotchesPerSheet; ++i) collector.Collect(Blotch(sheet.XHeight(), random));
     collector.samples.shrink_to_fit();
     return std::move(collector.samples);
 }

@@ -159,6 +159,31 @@ private:
     std::vector<TLeftovers> result_;
 };
 
+/// Random values from -1 to 1 at the knots of a grid, blended in between.
+class TNoiseField {
+public:
+    TNoiseField(double spacing, int32_t width, int32_t height, TRandom& random)
+        : spacing_(spacing),
+          rows_(static_cast<size_t>(height / spacing) + 2),
+          knots_(rows_ * (static_cast<size_t>(width / spacing) + 2)) {
+        for (double& knot : knots_) knot = random.Between(-1, 1);
+    }
+
+    double At(int32_t x, int32_t y) const {
+        const double across = x / spacing_, down = y / spacing_;
+        const auto column = static_cast<size_t>(across), row = static_cast<size_t>(down);
+        const double* left = &knots_[column * rows_ + row];
+        const double* right = left + rows_;
+        return std::lerp(std::lerp(left[0], left[1], down - row), std::lerp(right[0], right[1], down - row),
+                         across - column);
+    }
+
+private:
+    double spacing_;
+    size_t rows_;
+    std::vector<double> knots_;
+};
+
 }  // namespace
 
 TSheetStyle TroubledStyle(int32_t fontClass, TRandom& random) {
@@ -179,4 +204,26 @@ TSheetStyle TroubledStyle(int32_t fontClass, TRandom& random) {
 
 std::vector<TLeftovers> LeftoversOf(const TSheet& sheet, TRandom& random) {
     return TGatherer(sheet, random).Gather();
+}
+
+TLeftovers Blotch(double xHeight, TRandom& random) {
+    const auto width = static_cast<int32_t>(xHeight * random.Between(0.8, 3));
+    const auto height = static_cast<int32_t>(xHeight * random.Between(0.8, 2.2));
+    const TNoiseField coarse(xHeight * random.Between(0.2, 0.6), width, height, random);
+    const TNoiseField fine(random.Between(1.5, 4), width, height, random);
+    const double raggedness = random.Between(0.3, 1), darkness = random.Between(0.1, 0.7);
+
+    TLeftovers blotch{std::make_unique<TBPicture>(0, 0, width, height),
+                      height,
+                      std::vector<int16_t>(width * height, -1),
+                      {}};
+    for (int32_t x = 0; x < width; ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            const double across = 2.0 * x / width - 1, down = 2.0 * y / height - 1;
+            const double fade = across * across + down * down;
+            blotch.picture->SetPixel(x, y,
+                                     coarse.At(x, y) + raggedness * fine.At(x, y) + darkness > fade * fade);
+        }
+    }
+    return blotch;
 }

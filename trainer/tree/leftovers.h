@@ -34,3 +34,6 @@ TSheetStyle TroubledStyle(int32_t fontClass, TRandom& random);
 
 /// Every touching or broken letter, and many whole ones, as the net refuses shapes that it does not know.
 std::vector<TLeftovers> LeftoversOf(const TSheet& sheet, TRandom& random);
+
+/// A ragged patch of about a letter's size that is no text: a bit of a photograph, a blot.
+TLeftovers Blotch(double xHeight, TRandom& random);

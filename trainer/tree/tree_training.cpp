@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/code_page.h"
 #include "trainer/parallel.h"
 #include "trainer/sheets/sheet_series.h"
 #include "trainer/tree/tree_writer.h"
@@ -20,10 +21,14 @@ struct TPassPlan {
 };
 
 constexpr TPassPlan kPlans[] = {
-    {CuttingPass::MultiRun, 5000, 900'000, 70'000, 0.9},
+    {CuttingPass::MultiRun, 5000, 900'000, 70'000, 0.87},
     {CuttingPass::Solid, 7000, 600'000, 45'000, 0.6},
     {CuttingPass::Stem, 2500, 100'000, 10'000, 0.55},
 };
+
+/// These letters seldom have a stem, and so no second chance.
+constexpr std::string_view kStemless = "sśvwxyzźż"_cp;
+constexpr double kLastChanceCertainty = 0.62;
 
 constexpr double kJoinLoss = 0.8;
 
@@ -52,7 +57,9 @@ std::vector<TTwig> ReadingTwigs(TDecisionGraph& graph, std::vector<TTwig> twigs,
     for (TTwig& twig : twigs) {
         const TVerdict verdict = VerdictOn(twig.cells);
         const char character = CharacterOf(verdict.label);
-        if (character == TTreeReading::kReject || verdict.share < certainty) {
+        const bool stemless = kStemless.find(character) != std::string_view::npos;
+        const double needed = stemless ? std::min(certainty, kLastChanceCertainty) : certainty;
+        if (character == TTreeReading::kReject || verdict.share < needed) {
             graph.nodes[twig.node].joined = unread;
             continue;
         }
