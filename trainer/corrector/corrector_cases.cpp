@@ -64,10 +64,11 @@ private:
                piece.object->Height() > 0.7 * sheet_.XHeight();
     }
 
-    /// Whether the search for marks would still find it. Debris is thinned out: most accents are gone with
-    /// their letters by then, and real pages are seldom as worn as the practice sheets.
+    /// Whether the search for marks would still find it. Debris is thinned out, as most accents are gone with
+    /// their letters by then; but a part of a broken letter that passes for a mark is lost to the tree.
     bool IsLeftOver(const TPiece& piece, const TPieceTruth& truth) {
         if (piece.object->pixelCount <= 6 || truth.role == PieceRole::Letter) return false;
+        if (truth.role == PieceRole::Damaged) return true;
         return (truth.glyph && IsPunctuation(truth.glyph->character)) || random_.Chance(kDebrisShare);
     }
 
