@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs the tests under Wine.
 #
 #   ./test.sh                            every test, on the 64-bit build
-#   ./test.sh --all                      the same, the 32-bit DLL, both builds against each other, and the zips
+#   ./test.sh --all                      the same, the 32-bit DLL, both builds against each other, the zips, and
+#                                        each fuzz target briefly, after the inputs that once made it fail
 #   ./test.sh [--x86] FOLDER [OPTION...] only tests/FOLDER; the options go to GoogleTest
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -34,6 +35,7 @@ case ${1:-} in
         scripts/build.sh x64
         scripts/build.sh x86 shipped dll_tests both_builds_tests
         ensure_wine32
+        scripts/fuzz.sh --check
         run_preset all
         ;;
     --x86)

@@ -5,6 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 preset=$1 page=$(realpath "$2") text=$(realpath "$3")
 
+# The README shows this very example.
+diff <(sed -n '/^```c$/,/^```$/{/^```/d;p}' "$root/README.md") "$root/docs/example.c"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
