@@ -13,5 +13,7 @@ void ScanRuns(const TBMPHandle& image, const RECT& clip, TCascadeProgres* progre
         ForEachBlackRun(image.Row(y), clip.left, clip.right,
                         [&](int32_t first, int32_t last) { builder.AddSegment(first, y, last - first + 1); });
     }
-    level.Report(rows);
+    // A scan that reports every row ends on its last row, and so stays inside its part of the progress. The
+    // others end on the number of rows done.
+    level.Report(rowsPerReport == 1 ? rows - 1 : rows);
 }

@@ -6,7 +6,8 @@
 #include "imaging/image/dib_analizator.h"
 
 /// A clear bit is black, whatever the palette says; other depths give nothing. The corners of `clip` are
-/// inclusive and must not lie outside the image. A cancel ends the scan at the next report.
+/// inclusive and must not lie outside the image. A cancel ends the scan at the next report, one every
+/// `rowsPerReport` rows.
 void ScanRuns(const TBMPHandle& image, const RECT& clip, TCascadeProgres* progress, int32_t rowsPerReport,
               ABSCompactObjManager& builder);
 

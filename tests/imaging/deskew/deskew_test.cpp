@@ -128,6 +128,14 @@ TEST(Deskew, ReportsOverTheWholeRangeAndObeysACancelGivenOnlyOnce) {
     }
 }
 
+TEST(Deskew, EndsEachPhaseWithinItsShareOfTheRange) {
+    // On a page of few rows, a phase that ended beyond its share would swallow the first reports of the next.
+    const TRKDib page = NoisePage(300, 9);
+    TWatcher watcher{.cancelAt = 21};
+    RotationProcess(page.Handle(), 0, TWatcher::Report, &watcher, 100);
+    EXPECT_EQ(watcher.positions.back(), 21);
+}
+
 TEST(Deskew, LeavesThePageAloneWhenMemoryRunsOut) {
     const TRKDib page = SlopingBlocks(0.012);
     const Bytes before = BytesOfPage(page);
