@@ -139,13 +139,20 @@ std::optional<TCodeTree> TCodeTree::ct_gencodes(std::span<const uint32_t> counts
         canonical[i].code = split[i].code;
         tree.entries_[canonical[i].value] = canonical[i];
     }
+    std::optional<Bytes> description = tree.ct_ziprep();
+    if (!description) return std::nullopt;
+    tree.description_ = std::move(*description);
     return tree;
 }
 
-Bytes TCodeTree::ct_ziprep() const {
+std::optional<Bytes> TCodeTree::ct_ziprep() const {
     Bytes description(1);
     for (size_t first = 0; first < entries_.size();) {
         const int bits = entries_[first].bits;
+        if (bits < 1 || bits > kLongestCode) {
+            std::fputs("\nError in ct_ziprep: bad code length", stderr);
+            return std::nullopt;
+        }
         size_t run = 1;
         while (run < kLongestRun && first + run < entries_.size() && entries_[first + run].bits == bits)
             ++run;
@@ -157,7 +164,7 @@ Bytes TCodeTree::ct_ziprep() const {
 }
 
 uint64_t TCodeTree::TotalBits() const {
-    uint64_t bits = ct_ziprep().size() * 8;
+    uint64_t bits = description_.size() * 8;
     for (const TEntry& entry : entries_) bits += uint64_t{entry.count} * entry.bits;
     return bits;
 }

@@ -6,11 +6,11 @@
 class TCodeTree {
 public:
     /// Every value gets a code, also one that is never sent. Nothing, after a line on the standard error
-    /// stream, when no code fits the limit.
+    /// stream, when no code fits the limit or a length cannot be described.
     static std::optional<TCodeTree> ct_gencodes(std::span<const uint32_t> counts, int maxBits);
 
     /// The description from which the decoder rebuilds the code: a count, and runs of equal lengths.
-    Bytes ct_ziprep() const;
+    const Bytes& Description() const { return description_; }
 
     /// What the description and all counted values take.
     uint64_t TotalBits() const;
@@ -31,6 +31,10 @@ public:
     };
 
 private:
+    /// Nothing for a length outside 1 to 16, which the description has no room for.
+    std::optional<Bytes> ct_ziprep() const;
+
     /// In the order of their values.
     std::vector<TEntry> entries_;
+    Bytes description_;
 };

@@ -41,8 +41,8 @@ std::optional<TImplodeVariant> TImplodeVariant::Build(const TSymbolCounts& count
 }
 
 bool TImplodeVariant::WriteTrees(TCoder_ReadWrite& output) const {
-    return (!literals_ || output.WriteAll(literals_->ct_ziprep())) &&
-           output.WriteAll(lengths_->ct_ziprep()) && output.WriteAll(distances_->ct_ziprep());
+    return (!literals_ || output.WriteAll(literals_->Description())) &&
+           output.WriteAll(lengths_->Description()) && output.WriteAll(distances_->Description());
 }
 
 bool TImplodeVariant::WriteCodedData(TMatchRecords& records, TCoder_ReadWrite& output) const {

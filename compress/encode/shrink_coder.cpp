@@ -91,7 +91,7 @@ void TShrinkCoder::PartialClearShrinkTable() {
 
 CoderError TShrinkCoder::shr_size(uint32_t& payloadSize) {
     if (current_ != kNoCode) PutShrinkCode(current_);
-    nodes_ = {};
+    FreeShrinkTable();
     if (!writer_->FlushBits()) return CoderError::ShortWrite;
     payloadSize = static_cast<uint32_t>(codes_->Length());
     return CoderError::None;
@@ -102,7 +102,7 @@ CoderError TShrinkCoder::shr_p2(TCoder_ReadWrite& output) {
 }
 
 void TShrinkCoder::shr_clear() {
-    nodes_ = {};
+    FreeShrinkTable();
     writer_.reset();
     codes_.reset();
 }

@@ -24,6 +24,7 @@ private:
     };
 
     void InitShrinkTable();
+    void FreeShrinkTable() { nodes_ = {}; }
     void CodeByte(uint8_t byte);
     void PutShrinkCode(uint16_t code) { writer_->SendBits(code, width_); }
     void PutCommand(uint16_t command);

@@ -113,7 +113,7 @@ TEST(CodeTree, KeepsToItsLimitHoweverSkewedTheCounts) {
         const std::optional<TCodeTree> tree = TCodeTree::ct_gencodes(counts, maxBits);
         ASSERT_TRUE(tree) << round;
 
-        const Bytes description = tree->ct_ziprep();
+        const Bytes& description = tree->Description();
         int codeSpace = 0;
         for (const uint8_t run : ByteView(description).subspan(1)) {
             ASSERT_LT(run % 16, maxBits) << round;
