@@ -144,7 +144,8 @@ void WINAPI PG_MakeStright(HWND window);
 void WINAPI PG_InversBMP(HWND window);
 void WINAPI PG_CutEmptyBorders(HWND window);
 
-/* Turns a bilevel page image a quarter anticlockwise, and drops the page's text, notes and photos. */
+/* Turns a bilevel page image a quarter anticlockwise, and drops the page's text, notes and photos. A page
+ * image of 4 or 8 bits a pixel is not turned, and its page is kept whole. */
 void WINAPI PG_Rotate90(HWND window);
 
 /* Makes page coordinates 1/400 inch for an image of this resolution, and multiplies the boxes and fonts of
