@@ -7,7 +7,8 @@
 namespace {
 
 constexpr size_t kMinVoters = 4;
-/// With fewer voters, a close vote in either pair leaves the whole line as it is.
+/// With fewer voters, a close vote in either pair leaves the whole line as it is; a pair that nobody voted
+/// for is close too, at 0 to 0.
 constexpr size_t kMinVotersForCloseVote = 5;
 
 int32_t PartnerOf(int32_t fontClass) {
@@ -55,7 +56,6 @@ std::optional<int32_t> TText1OcrEngine::PairWinner(int32_t first, const TFontCou
     const int32_t second = first + 1;
     const int32_t lead = votes[first] - votes[second];
     if (std::abs(lead) > 1) return lead > 0 ? first : second;
-    // A pair for which nobody voted has no close vote, and must not hold up the other.
-    if (voters < kMinVotersForCloseVote && votes[first] + votes[second] > 0) return std::nullopt;
+    if (voters < kMinVotersForCloseVote) return std::nullopt;
     return hits_[first] >= hits_[second] ? first : second;
 }

@@ -29,5 +29,6 @@ bool IsFontNeutralChar(char character);
 
 /// Orders ASCII first, then the upper half of the code page backwards.
 constexpr int32_t CharSortKey(char character) {
-    return character < 128 ? character : 1256 - character;
+    const uint8_t code = static_cast<uint8_t>(character);
+    return code < 128 ? code : 1256 - code;
 }

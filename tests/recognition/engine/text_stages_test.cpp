@@ -35,7 +35,7 @@ TEST(TextStages, StayWithAFontUntilItFailsAndThenVoteWithinEachSlant) {
     } cases[] = {
         {"too few to vote", {Ell, Ring, Ell}, "h0 e1 k1"},
         {"a close vote of four", {Ell, Ring, Ell, Ell}, "h0 e1 k1 k1"},
-        {"a clear vote of four", {Ell, Ring, Ring, Ell}, "k1 e1 e1 k1"},
+        {"a clear vote of four, and none in the other slant", {Ell, Ring, Ring, Ell}, "h0 e1 e1 k1"},
         {"a loser that the winner cannot read", {Tee, Ring, Ring, Ring, Ring}, "T1 e1 e1 e1 e1"},
         {"a close vote of five goes by first readings", {Ell, Ell, Ell, Ring, Ell}, "h0 h0 h0 e0 h0"},
         {"likewise", {Ell, Ring, Ell, Ell, Ell}, "k1 e1 k1 k1 k1"},

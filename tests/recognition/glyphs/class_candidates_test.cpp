@@ -89,4 +89,12 @@ TEST(CharacterTraits, AmbiguityDependsOnTheFace) {
     }
 }
 
+TEST(CharacterTraits, SortKeysPutTheUpperHalfAfterAsciiAndBackwards) {
+    const struct {
+        char character;
+        int32_t key;
+    } cases[] = {{'\0', 0}, {'z', 122}, {'\x7f', 127}, {'\xff', 1001}, {U'ą'_cp, 1071}, {'\x80', 1128}};
+    for (const auto& c : cases) EXPECT_EQ(CharSortKey(c.character), c.key) << int{uint8_t(c.character)};
+}
+
 }  // namespace
