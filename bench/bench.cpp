@@ -15,6 +15,9 @@
 
 namespace {
 
+/// Whether the benchmark has shown its peak memory itself, at a point of its own choosing.
+bool peakShown = false;
+
 std::map<std::string, void (*)()>& Benchmarks() {
     static std::map<std::string, void (*)()> benchmarks;
     return benchmarks;
@@ -39,6 +42,7 @@ double Milliseconds(const std::function<void()>& work, int runs, const std::func
 }
 
 double PeakMegabytes() {
+    peakShown = true;
     PROCESS_MEMORY_COUNTERS counters{};
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     return static_cast<double>(counters.PeakWorkingSetSize) / (1 << 20);
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
     constexpr const char* kRunHere = "--here";
     if (argc == 3 && std::string_view(argv[1]) == kRunHere) {
         Benchmarks().at(argv[2])();
+        if (!peakShown) Figure("peak memory of the process", PeakMegabytes(), "MB");
         return 0;
     }
     int result = 0;
