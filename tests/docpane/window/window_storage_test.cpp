@@ -1,12 +1,15 @@
-// Saving and loading a window's page when memory runs out.
+// Saving and loading a window's page when memory or the disk runs out.
 #include <gtest/gtest.h>
 
+#include "docpane/storage/document_file.h"
 #include "docpane/window/pane_class.h"
+#include "foundation/file.h"
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
 #include "tests/support/page_painter.h"
 #include "tests/support/test_pane.h"
+#include "tests/support/typed_page.h"
 
 namespace {
 
@@ -55,6 +58,76 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
     }
     PaneOf(target)->Reset();
     EXPECT_EQ(CountedBytes(), before);
+}
+
+/// The last names of a document's pages, or the bytes of any other file.
+std::string Content(const std::string& path) {
+    TPGFileHeader header = {};
+    std::string names;
+    for (int32_t index = 0; const std::optional<TTransfer> page = LoadDocumentPage(path, header, index);
+         ++index) {
+        names += std::string(TextOfBytes(page->blocks[PG_BLOCK_HOST].Span())) + ";";
+        if (index + 1 == PG_MAX_DOCUMENT_PAGES) break;
+    }
+    return names.empty() ? std::string(TextOfBytes(*ReadWholeFile(path))) : names;
+}
+
+TEST(WindowStorage, EverySaveIsWholeOrLeavesTheOldFileWhicheverFaultHappens) {
+    const TMessageLog messages;
+    const TTempFolder folder;
+    const std::string path = folder.Path("file");
+    const TTestPane window;
+    for (const char* name : {"a", "b"}) {
+        Fill(window, name);
+        ASSERT_TRUE(PG_SaveCurrentToFile(window, path.c_str(), nullptr, 1));
+    }
+    const Bytes old = folder.Read("file");
+    Fill(window, "newer");
+
+    const auto exportTo = [&](uint16_t target, bool append) {
+        TExportParams params = ExportTo(target, path);
+        params.append = append;
+        return ExportPG(window, nullptr, &params) != 0;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> save;
+    } saves[] = {
+        {"an appended page", [&] { return PG_SaveCurrentToFile(window, path.c_str(), nullptr, 1) != 0; }},
+        {"a new document", [&] { return PG_SaveCurrentToFile(window, path.c_str(), nullptr, 0) != 0; }},
+        {"a bitmap", [&] { return PG_WriteDibToFile(window, path.c_str()) != 0; }},
+        {"a TIFF file", [&] { return PG_WriteDibToFile_Tiff(window, path.c_str()) != 0; }},
+        {"a text file", [&] { return exportTo(PG_EXPORT_TEXT_FILE, false); }},
+        {"appended text", [&] { return exportTo(PG_EXPORT_TEXT_FILE, true); }},
+        {"an RTF file", [&] { return exportTo(PG_EXPORT_RTF_FILE, false); }},
+    };
+    const std::string page = Summary(window);
+    for (const auto& [what, save] : saves) {
+        folder.Write("file", old);
+        ASSERT_TRUE(save()) << what;
+        const std::string sound = Content(path);
+        for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::Write}) {
+            bool happened = true;
+            for (int successes = 0; happened; ++successes) {
+                folder.Write("file", old);
+                bool done = false;
+                {
+                    const TInjectedFault fault(point, successes);
+                    done = save();
+                    happened = fault.Happened();
+                }
+                const auto where = [&] { return testing::Message() << what << ", fault " << successes; };
+                EXPECT_TRUE(done || happened) << where();
+                if (done) {
+                    EXPECT_EQ(Content(path), sound) << where();
+                } else {
+                    EXPECT_EQ(folder.Read("file"), old) << where();
+                }
+                EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"file"}) << where();
+                EXPECT_EQ(Summary(window), page) << where();
+            }
+        }
+    }
 }
 
 }  // namespace
