@@ -60,6 +60,38 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
     EXPECT_EQ(CountedBytes(), before);
 }
 
+TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
+    const TMessageLog messages;
+    const TTempFolder folder;
+    TImportParams import = {};
+    SetField(import.path, folder.Write("text.txt", BytesOfText("one\ntwo\nthree\n")));
+    import.linesPerPage = 1;
+    const TTestPane window;
+    const uint32_t before = CountedBytes();
+    const auto freeBlocks = [&] {
+        for (int page = 0; page < import.pageCount; ++page) rk_MemFree(import.blocks[page]);
+    };
+    PG_ImportFromFile(window, &import);
+    ASSERT_EQ(import.pageCount, 3);
+    freeBlocks();
+    const std::string imported = Summary(window);
+
+    bool happened = true;
+    for (int successes = 0; happened; ++successes) {
+        Fill(window, "old");
+        {
+            const TInjectedFault fault(FaultPoint::Allocation, successes);
+            PG_ImportFromFile(window, &import);
+            happened = fault.Happened();
+        }
+        ASSERT_TRUE(import.pageCount == 3 || (happened && import.pageCount == 0)) << successes;
+        EXPECT_EQ(Summary(window), import.pageCount ? imported : "33oldold") << successes;
+        freeBlocks();
+    }
+    PaneOf(window)->Reset();
+    EXPECT_EQ(CountedBytes(), before);
+}
+
 /// The last names of a document's pages, or the bytes of any other file.
 std::string Content(const std::string& path) {
     TPGFileHeader header = {};
