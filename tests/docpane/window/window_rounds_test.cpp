@@ -4,27 +4,11 @@
 #include "docpane/storage/image_file.h"
 #include "foundation/counted_memory.h"
 #include "foundation/gdi_handles.h"
+#include "tests/support/heap_bytes.h"
 #include "tests/support/test_pane.h"
 #include "tests/support/tiny_base.h"
 
 namespace {
-
-/// The bytes in use in all of the process's heaps, from which the C library and global memory take theirs.
-/// Wine keeps its GDI objects elsewhere, and does not count them either: they are counted in their owners.
-size_t HeapBytesInUse() {
-    std::vector<HANDLE> heaps(64);
-    heaps.resize(std::min<size_t>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size()));
-    size_t used = 0;
-    for (const HANDLE heap : heaps) {
-        HeapLock(heap);
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heap, &entry)) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-        }
-        HeapUnlock(heap);
-    }
-    return used;
-}
 
 BOOL CALLBACK CountWindow(HWND, LPARAM count) {
     ++*reinterpret_cast<int*>(count);
@@ -51,7 +35,7 @@ struct TFootprint {
     uint32_t counted;
     int gdiHandles;
     int windows;
-    size_t heap;
+    int64_t heap;
 };
 
 TEST(WindowRounds, AThousandHoldNoMoreThanTen) {

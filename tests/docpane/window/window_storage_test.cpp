@@ -22,6 +22,8 @@ void Fill(const TTestPane& window, const std::string& word) {
     PaneOf(window)->ReplacePage(std::move(page));
 }
 
+constexpr FaultPoint kAllocations[] = {FaultPoint::Allocation, FaultPoint::OperatorNew};
+
 /// A trace of each part that Fill gave the page.
 std::string Summary(const TTestPane& window) {
     const TPageContent& page = PaneOf(window)->Page();
@@ -37,23 +39,25 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
     Fill(source, "newer");
     const uint32_t before = CountedBytes();
 
-    for (const bool whileSaving : {true, false}) {
-        bool happened = true;
-        for (int successes = 0; happened; ++successes) {
-            Fill(target, "old");
-            ASSERT_TRUE(PG_SaveCurrentToFile(whileSaving ? target : source, path.c_str(), nullptr, 0));
-            bool done = false;
-            {
-                const TInjectedFault fault(FaultPoint::Allocation, successes);
-                done = whileSaving ? PG_SaveCurrentToFile(source, path.c_str(), nullptr, 0)
-                                   : PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0);
-                happened = fault.Happened();
+    for (const FaultPoint point : kAllocations) {
+        for (const bool whileSaving : {true, false}) {
+            bool happened = true;
+            for (int successes = 0; happened; ++successes) {
+                Fill(target, "old");
+                ASSERT_TRUE(PG_SaveCurrentToFile(whileSaving ? target : source, path.c_str(), nullptr, 0));
+                bool done = false;
+                {
+                    const TInjectedFault fault(point, successes);
+                    done = whileSaving ? PG_SaveCurrentToFile(source, path.c_str(), nullptr, 0)
+                                       : PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0);
+                    happened = fault.Happened();
+                }
+                if (whileSaving) {
+                    ASSERT_TRUE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0)) << successes;
+                }
+                EXPECT_TRUE(done || happened);
+                EXPECT_EQ(Summary(target), done ? "55newernewer" : "33oldold") << successes;
             }
-            if (whileSaving) {
-                ASSERT_TRUE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0)) << successes;
-            }
-            EXPECT_TRUE(done || happened);
-            EXPECT_EQ(Summary(target), done ? "55newernewer" : "33oldold") << successes;
         }
     }
     PaneOf(target)->Reset();
@@ -76,17 +80,19 @@ TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
     freeBlocks();
     const std::string imported = Summary(window);
 
-    bool happened = true;
-    for (int successes = 0; happened; ++successes) {
-        Fill(window, "old");
-        {
-            const TInjectedFault fault(FaultPoint::Allocation, successes);
-            PG_ImportFromFile(window, &import);
-            happened = fault.Happened();
+    for (const FaultPoint point : kAllocations) {
+        bool happened = true;
+        for (int successes = 0; happened; ++successes) {
+            Fill(window, "old");
+            {
+                const TInjectedFault fault(point, successes);
+                PG_ImportFromFile(window, &import);
+                happened = fault.Happened();
+            }
+            ASSERT_TRUE(import.pageCount == 3 || (happened && import.pageCount == 0)) << successes;
+            EXPECT_EQ(Summary(window), import.pageCount ? imported : "33oldold") << successes;
+            freeBlocks();
         }
-        ASSERT_TRUE(import.pageCount == 3 || (happened && import.pageCount == 0)) << successes;
-        EXPECT_EQ(Summary(window), import.pageCount ? imported : "33oldold") << successes;
-        freeBlocks();
     }
     PaneOf(window)->Reset();
     EXPECT_EQ(CountedBytes(), before);
@@ -138,7 +144,7 @@ TEST(WindowStorage, EverySaveIsWholeOrLeavesTheOldFileWhicheverFaultHappens) {
         folder.Write("file", old);
         ASSERT_TRUE(save()) << what;
         const std::string sound = Content(path);
-        for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::Write}) {
+        for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew, FaultPoint::Write}) {
             bool happened = true;
             for (int successes = 0; happened; ++successes) {
                 folder.Write("file", old);
