@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs the tests under Wine.
 #
 #   ./test.sh                            every test, on the 64-bit build
-#   ./test.sh --all                      the same, the 32-bit DLL, both builds against each other, and the zips
+#   ./test.sh --all                      the same, the 32-bit DLL, both builds against each other, the zips,
+#                                        and each fuzz target briefly, after the findings that it keeps
 #   ./test.sh [--x86] FOLDER [OPTION...] only tests/FOLDER; the options go to GoogleTest
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -35,6 +36,7 @@ case ${1:-} in
         scripts/build.sh x86 shipped dll_tests both_builds_tests
         ensure_wine32
         run_preset all
+        scripts/fuzz.sh --check
         ;;
     --x86)
         run_folder x86 "${2:?name a folder of tests/}" "${@:3}"
