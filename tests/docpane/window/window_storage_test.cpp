@@ -154,7 +154,9 @@ TEST(WindowStorage, EverySaveIsWholeOrLeavesTheOldFileWhicheverFaultHappens) {
                     done = save();
                     happened = fault.Happened();
                 }
-                const auto where = [&] { return testing::Message() << what << ", fault " << successes; };
+                const auto where = [&] {
+                    return testing::Message() << what << ", fault " << successes << " of kind " << int(point);
+                };
                 EXPECT_TRUE(done || happened) << where();
                 if (done) {
                     EXPECT_EQ(Content(path), sound) << where();
