@@ -107,9 +107,11 @@ bool ExportPageText(TExportView& view, TExportTools& writer) {
     const bool written = Guarded(false, [&] { return blocks.Run(); });
 
     progress.Show(kBlocksWritten);
-    const bool closed = writer.Close();
+    // Half a text would take the place of a whole one.
+    if (!written) writer.Abandon();
+    const bool closed = written && writer.Close();
     progress.Show(kClosed);
-    return written && closed;
+    return closed;
 }
 
 bool ExportPageWithParams(TExportView& view, const TExportParams& params) {

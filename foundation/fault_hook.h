@@ -1,7 +1,9 @@
 // Lets a test make the system refuse memory or a write, to see that nothing is lost when it does.
 #pragma once
 
-enum class FaultPoint { Allocation, Write };
+/// Allocation is a block of global memory, and Write a write to a file. No code of the library asks about
+/// OperatorNew: the operator new of a test program does, so that the standard containers run out too.
+enum class FaultPoint { Allocation, Write, OperatorNew };
 
 /// Answers true to make this one allocation or write fail.
 using TFaultHook = bool (*)(FaultPoint point);

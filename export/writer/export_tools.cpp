@@ -60,6 +60,10 @@ bool TExportTools::Close() {
     return target && target->Close();
 }
 
+void TExportTools::Abandon() {
+    target_.reset();
+}
+
 void TExportTools::RecordCharIndex(int32_t index) {
     if (target_) target_->RecordCharIndex(index);
 }

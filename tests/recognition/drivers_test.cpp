@@ -5,6 +5,7 @@
 #include "imaging/layout/page_container.h"
 #include "pg_pane2.h"
 #include "recognition/page/ocr_container.h"
+#include "tests/support/heap_bytes.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
 #include "tests/support/temp_folder.h"
@@ -25,16 +26,6 @@ std::string TextOf(const TOCRContainer& page) {
         text += '\n';
     }
     return ToUtf8(text);
-}
-
-/// Global memory comes from this heap too.
-int64_t HeapBytesInUse() {
-    int64_t bytes = 0;
-    PROCESS_HEAP_ENTRY entry = {};
-    while (HeapWalk(GetProcessHeap(), &entry)) {
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-    }
-    return bytes;
 }
 
 /// Notes the positions, and answers "cancel" to one of the reports.
@@ -132,20 +123,27 @@ TEST_F(Recognition, ProgressRisesTo100AndAnyCancelEndsTheWorkCleanly) {
 
 TEST_F(Recognition, WantOfMemoryNeverPassesForSuccess) {
     const TMessageLog messagesOfTheTree;
-    int failures = 0;
-    for (int successes = 0;; ++successes) {
-        const TRKDib image = TinyPage("nóc, ho_ep up\nhop on ."_cp);
-        const auto result = std::make_unique<TOCRContainer>();
-        const TInjectedFault fault(FaultPoint::Allocation, successes);
-        if (MainRecognitionProcess(kParams, image.Handle(), dataPath.c_str(), result.get(), nullptr,
-                                   nullptr) == 0) {
-            ++failures;
-        } else {
-            EXPECT_EQ(TextOf(*result), "nóc,hoepup\nhopon.\n") << "allocation " << successes;
+    for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew}) {
+        int failures = 0;
+        for (int successes = 0;; ++successes) {
+            const TRKDib image = TinyPage("nóc, ho_ep up\nhop on ."_cp);
+            const auto result = std::make_unique<TOCRContainer>();
+            bool recognised, faulted;
+            {
+                const TInjectedFault fault(point, successes);
+                recognised = MainRecognitionProcess(kParams, image.Handle(), dataPath.c_str(), result.get(),
+                                                    nullptr, nullptr) != 0;
+                faulted = fault.Happened();
+            }
+            if (recognised) {
+                EXPECT_EQ(TextOf(*result), "nóc,hoepup\nhopon.\n") << "allocation " << successes;
+            } else {
+                ++failures;
+            }
+            if (!faulted) break;
         }
-        if (!fault.Happened()) break;
+        EXPECT_GT(failures, 10);
     }
-    EXPECT_GT(failures, 10);
 }
 
 TEST_F(Recognition, FailsOnAnyDamagedTrainedFile) {

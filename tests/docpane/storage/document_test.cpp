@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "docpane/storage/document_file.h"
+#include "docpane/storage/document_page.h"
 #include "docpane/storage/packed_block.h"
 #include "docpane/storage/page_transfer.h"
 #include "docpane/storage/scrambler.h"
 #include "foundation/byte_reader.h"
+#include "foundation/file.h"
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
@@ -174,6 +176,17 @@ TEST_F(Document, KeepsItsPagesWhenAWriteFails) {
         EXPECT_EQ(File(), before);
     }
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"doc"});
+}
+
+TEST_F(Document, KeepsItsPagesWhereverAKilledAppendStopped) {
+    ASSERT_TRUE(Save("a") && Save("b") && Save("c"));
+    const Bytes whole = File();
+    for (size_t written = kPageSize; written-- > 0;) {
+        ASSERT_TRUE(TRK_File::OpenToUpdate(path).Truncate(2 * kPageSize + written));
+        ASSERT_EQ(Pages(), "ab--") << written;
+        ASSERT_TRUE(IsTornPage(ByteView(whole).subspan(2 * kPageSize, written)))
+            << "an append may go over " << written;
+    }
 }
 
 TEST_F(Document, AppendsOverWhatAKilledWriterLeft) {

@@ -162,20 +162,22 @@ TEST_F(AnnotatedScan, IsKeptWhenTheDataPathIsMissingOrTooLong) {
 
 TEST_F(AnnotatedScan, IsKeptOrWhollyRecognisedWhicheverAllocationFails) {
     PG_SetDataPath(window, folder.Path("ocr").c_str());
-    for (int successes = 0;; ++successes) {
-        bool recognised, faulted;
-        {
-            const TInjectedFault fault(FaultPoint::Allocation, successes);
-            recognised = PG_RecogniteAll(window, nullptr, &options, nullptr);
-            faulted = fault.Happened();
+    for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew}) {
+        for (int successes = 0;; ++successes) {
+            bool recognised, faulted;
+            {
+                const TInjectedFault fault(point, successes);
+                recognised = PG_RecogniteAll(window, nullptr, &options, nullptr);
+                faulted = fault.Happened();
+            }
+            ASSERT_TRUE(recognised || (faulted && IsUntouched())) << successes;
+            if (!recognised) continue;
+            EXPECT_EQ(TextOfBytes(page.searchText.View()).find("onephone"), 4u) << successes;
+            EXPECT_NEAR(page.Extent().cx, scan.Width(), 3) << successes;
+            EXPECT_TRUE(page.users.IsEmpty() && page.hostBlock.IsEmpty());
+            LoadAndAnnotate();
+            if (!faulted) break;
         }
-        ASSERT_TRUE(recognised || (faulted && IsUntouched())) << successes;
-        if (!recognised) continue;
-        EXPECT_EQ(TextOfBytes(page.searchText.View()).find("onephone"), 4u) << successes;
-        EXPECT_NEAR(page.Extent().cx, scan.Width(), 3) << successes;
-        EXPECT_TRUE(page.users.IsEmpty() && page.hostBlock.IsEmpty());
-        if (!faulted) break;
-        LoadAndAnnotate();
     }
 }
 

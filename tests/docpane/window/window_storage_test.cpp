@@ -1,12 +1,15 @@
-// Saving and loading a window's page when memory runs out.
+// Saving and loading a window's page when memory or the disk runs out.
 #include <gtest/gtest.h>
 
+#include "docpane/storage/document_file.h"
 #include "docpane/window/pane_class.h"
+#include "foundation/file.h"
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
 #include "tests/support/page_painter.h"
 #include "tests/support/test_pane.h"
+#include "tests/support/typed_page.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ void Fill(const TTestPane& window, const std::string& word) {
     page.hostBlock.Set(BytesOfText(word));
     PaneOf(window)->ReplacePage(std::move(page));
 }
+
+constexpr FaultPoint kAllocations[] = {FaultPoint::Allocation, FaultPoint::OperatorNew};
 
 /// A trace of each part that Fill gave the page.
 std::string Summary(const TTestPane& window) {
@@ -34,27 +39,135 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
     Fill(source, "newer");
     const uint32_t before = CountedBytes();
 
-    for (const bool whileSaving : {true, false}) {
-        bool happened = true;
-        for (int successes = 0; happened; ++successes) {
-            Fill(target, "old");
-            ASSERT_TRUE(PG_SaveCurrentToFile(whileSaving ? target : source, path.c_str(), nullptr, 0));
-            bool done = false;
-            {
-                const TInjectedFault fault(FaultPoint::Allocation, successes);
-                done = whileSaving ? PG_SaveCurrentToFile(source, path.c_str(), nullptr, 0)
-                                   : PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0);
-                happened = fault.Happened();
+    for (const FaultPoint point : kAllocations) {
+        for (const bool whileSaving : {true, false}) {
+            bool happened = true;
+            for (int successes = 0; happened; ++successes) {
+                Fill(target, "old");
+                ASSERT_TRUE(PG_SaveCurrentToFile(whileSaving ? target : source, path.c_str(), nullptr, 0));
+                bool done = false;
+                {
+                    const TInjectedFault fault(point, successes);
+                    done = whileSaving ? PG_SaveCurrentToFile(source, path.c_str(), nullptr, 0)
+                                       : PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0);
+                    happened = fault.Happened();
+                }
+                if (whileSaving) {
+                    ASSERT_TRUE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0)) << successes;
+                }
+                EXPECT_TRUE(done || happened);
+                EXPECT_EQ(Summary(target), done ? "55newernewer" : "33oldold") << successes;
             }
-            if (whileSaving) {
-                ASSERT_TRUE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0)) << successes;
-            }
-            EXPECT_TRUE(done || happened);
-            EXPECT_EQ(Summary(target), done ? "55newernewer" : "33oldold") << successes;
         }
     }
     PaneOf(target)->Reset();
     EXPECT_EQ(CountedBytes(), before);
+}
+
+TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
+    const TMessageLog messages;
+    const TTempFolder folder;
+    TImportParams import = {};
+    SetField(import.path, folder.Write("text.txt", BytesOfText("one\ntwo\nthree\n")));
+    import.linesPerPage = 1;
+    const TTestPane window;
+    const uint32_t before = CountedBytes();
+    const auto freeBlocks = [&] {
+        for (int page = 0; page < import.pageCount; ++page) rk_MemFree(import.blocks[page]);
+    };
+    PG_ImportFromFile(window, &import);
+    ASSERT_EQ(import.pageCount, 3);
+    freeBlocks();
+    const std::string imported = Summary(window);
+
+    for (const FaultPoint point : kAllocations) {
+        bool happened = true;
+        for (int successes = 0; happened; ++successes) {
+            Fill(window, "old");
+            {
+                const TInjectedFault fault(point, successes);
+                PG_ImportFromFile(window, &import);
+                happened = fault.Happened();
+            }
+            ASSERT_TRUE(import.pageCount == 3 || (happened && import.pageCount == 0)) << successes;
+            EXPECT_EQ(Summary(window), import.pageCount ? imported : "33oldold") << successes;
+            freeBlocks();
+        }
+    }
+    PaneOf(window)->Reset();
+    EXPECT_EQ(CountedBytes(), before);
+}
+
+/// The last names of a document's pages, or the bytes of any other file.
+std::string Content(const std::string& path) {
+    TPGFileHeader header = {};
+    std::string names;
+    for (int32_t index = 0; const std::optional<TTransfer> page = LoadDocumentPage(path, header, index);
+         ++index) {
+        names += std::string(TextOfBytes(page->blocks[PG_BLOCK_HOST].Span())) + ";";
+        if (index + 1 == PG_MAX_DOCUMENT_PAGES) break;
+    }
+    return names.empty() ? std::string(TextOfBytes(*ReadWholeFile(path))) : names;
+}
+
+TEST(WindowStorage, EverySaveIsWholeOrLeavesTheOldFileWhicheverFaultHappens) {
+    const TMessageLog messages;
+    const TTempFolder folder;
+    const std::string path = folder.Path("file");
+    const TTestPane window;
+    for (const char* name : {"a", "b"}) {
+        Fill(window, name);
+        ASSERT_TRUE(PG_SaveCurrentToFile(window, path.c_str(), nullptr, 1));
+    }
+    const Bytes old = folder.Read("file");
+    Fill(window, "newer");
+
+    const auto exportTo = [&](uint16_t target, bool append) {
+        TExportParams params = ExportTo(target, path);
+        params.append = append;
+        return ExportPG(window, nullptr, &params) != 0;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> save;
+    } saves[] = {
+        {"an appended page", [&] { return PG_SaveCurrentToFile(window, path.c_str(), nullptr, 1) != 0; }},
+        {"a new document", [&] { return PG_SaveCurrentToFile(window, path.c_str(), nullptr, 0) != 0; }},
+        {"a bitmap", [&] { return PG_WriteDibToFile(window, path.c_str()) != 0; }},
+        {"a TIFF file", [&] { return PG_WriteDibToFile_Tiff(window, path.c_str()) != 0; }},
+        {"a text file", [&] { return exportTo(PG_EXPORT_TEXT_FILE, false); }},
+        {"appended text", [&] { return exportTo(PG_EXPORT_TEXT_FILE, true); }},
+        {"an RTF file", [&] { return exportTo(PG_EXPORT_RTF_FILE, false); }},
+    };
+    const std::string page = Summary(window);
+    for (const auto& [what, save] : saves) {
+        folder.Write("file", old);
+        ASSERT_TRUE(save()) << what;
+        const std::string sound = Content(path);
+        for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew, FaultPoint::Write}) {
+            bool happened = true;
+            for (int successes = 0; happened; ++successes) {
+                folder.Write("file", old);
+                bool done = false;
+                {
+                    const TInjectedFault fault(point, successes);
+                    done = save();
+                    happened = fault.Happened();
+                }
+                const auto where = [&] {
+                    return testing::Message() << what << ", fault " << successes << " of kind " << int(point);
+                };
+                EXPECT_TRUE(done || happened) << where();
+                if (done) {
+                    EXPECT_EQ(Content(path), sound) << where();
+                } else {
+                    EXPECT_EQ(folder.Read("file"), old) << where();
+                }
+                EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"file"}) << where();
+                EXPECT_EQ(Summary(window), page) << where();
+            }
+        }
+    }
 }
 
 }  // namespace
