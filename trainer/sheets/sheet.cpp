@@ -36,8 +36,7 @@ TWear RandomWear(TRandom& random) {
     wear.threshold = worn ? random.Between(0.27, 0.68) : random.Around(0.35, 0.68);
     wear.noise = std::min(worn ? random.Between(0.03, 0.12) : random.Between(0.02, 0.08), wear.threshold / 4);
     wear.coarseNoise = random.Chance(0.5);
-    // Up to a speck in every forty pixels square, as on a page that has been copied a few times.
-    wear.dirt = random.Chance(0.3) ? random.Between(0, 600) : 0;
+    wear.dirt = random.Chance(0.3) ? random.Between(0, 150) : 0;
     return wear;
 }
 
@@ -49,14 +48,9 @@ TSheetStyle RandomStyle(int32_t fontClass, TRandom& random) {
     style.typeface = PickTypeface(fontClass, random);
     style.wear = RandomWear(random);
 
-    // Mostly 9 to 14 points at 300 dpi; now and then 7 or 8 points, or body text at 200 dpi, which the line
-    // builder only just takes; and now and then a finer scan or a heading.
+    // Mostly 9 to 14 points at 300 dpi; now and then a finer scan or a heading.
     TCut& cut = style.cut;
-    if (const double size = random.Between(0, 1); size < 0.1) {
-        cut.em = random.Between(29, 37);
-    } else {
-        cut.em = size < 0.87 ? random.Between(37, 58) : random.Between(58, 84);
-    }
+    cut.em = random.Chance(0.85) ? random.Between(37, 58) : random.Between(58, 84);
     cut.stretch = random.Around(0.88, 1.12);
     cut.slant = fontClass >= 2 ? random.Around(-0.06, 0.06) : 0;
     cut.turn = random.Around(-0.02, 0.02);
