@@ -100,9 +100,11 @@ private:
         if (truth.role != PieceRole::Letter) return Add(entry, piece, kRejectCharacter);
         const char right = truth.glyph->character;
         if (right == 'I' && entry.character == 'l' && !random_.Chance(kCapitalIShare)) return;
-        // A later stage settles case by size, which it cannot do for a character that was corrected.
+        // A later stage settles case by size, which it cannot do for a character that was corrected. It
+        // cannot tell I from l, nor a J that reaches below the line from a dotted j, so here the corrector
+        // answers.
         const bool otherCase = IsSizeOnlyCaseChar(right) && ToLower(right) == ToLower(entry.character) &&
-                               ToLower(right) != 'i' && ToLower(right) != 'l';
+                               ToLower(right) != 'i' && ToLower(right) != 'l' && ToLower(right) != 'j';
         const bool stands = (right == entry.character || otherCase) && truth.shape == right &&
                             !truth.bareStem && !truth.accessories;
         Add(entry, piece, stands ? kNoCorrection : right, truth.accessories);
