@@ -134,8 +134,9 @@ void TDdeConversation::OnInitiationAnswer(HWND sender, LPARAM atoms) {
 }
 
 void TDdeConversation::OnAcknowledgement(HWND sender, LPARAM answer) {
-    if (sender != Server()) return PostTerminate(sender);
+    // The receiver frees what an acknowledgement is packed in, also when a stranger sent it.
     const TUnpacked parts = TakeParameter(WM_DDE_ACK, answer);
+    if (sender != Server()) return PostTerminate(sender);
     const auto command = reinterpret_cast<HGLOBAL>(parts.high);
     if (command == awaited_ && (parts.low & kAcceptedBit)) awaited_ = nullptr;
     std::erase_if(unanswered_, [&](const TCountedBlock& block) { return block.Handle() == command; });
