@@ -128,13 +128,11 @@ TEST_F(Recognition, WantOfMemoryNeverPassesForSuccess) {
         for (int successes = 0;; ++successes) {
             const TRKDib image = TinyPage("nóc, ho_ep up\nhop on ."_cp);
             const auto result = std::make_unique<TOCRContainer>();
-            bool recognised, faulted;
-            {
-                const TInjectedFault fault(point, successes);
+            bool recognised = false;
+            const bool faulted = RunWithFault(point, successes, [&] {
                 recognised = MainRecognitionProcess(kParams, image.Handle(), dataPath.c_str(), result.get(),
                                                     nullptr, nullptr) != 0;
-                faulted = fault.Happened();
-            }
+            });
             if (recognised) {
                 EXPECT_EQ(TextOf(*result), "nóc,hoepup\nhopon.\n") << "allocation " << successes;
             } else {

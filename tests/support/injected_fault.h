@@ -19,3 +19,12 @@ private:
     static inline FaultPoint point_;
     static inline int remaining_;
 };
+
+/// Runs `work` while the operation of this kind after `successes` others fails, and says whether `work` came
+/// to it. The fault is over by the time the caller looks at what `work` left.
+template <class Work>
+bool RunWithFault(FaultPoint point, int successes, Work&& work) {
+    const TInjectedFault fault(point, successes);
+    work();
+    return fault.Happened();
+}

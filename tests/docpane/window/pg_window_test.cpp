@@ -164,12 +164,9 @@ TEST_F(AnnotatedScan, IsKeptOrWhollyRecognisedWhicheverAllocationFails) {
     PG_SetDataPath(window, folder.Path("ocr").c_str());
     for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew}) {
         for (int successes = 0;; ++successes) {
-            bool recognised, faulted;
-            {
-                const TInjectedFault fault(point, successes);
-                recognised = PG_RecogniteAll(window, nullptr, &options, nullptr);
-                faulted = fault.Happened();
-            }
+            bool recognised = false;
+            const bool faulted = RunWithFault(
+                point, successes, [&] { recognised = PG_RecogniteAll(window, nullptr, &options, nullptr); });
             ASSERT_TRUE(recognised || (faulted && IsUntouched())) << successes;
             if (!recognised) continue;
             EXPECT_EQ(TextOfBytes(page.searchText.View()).find("onephone"), 4u) << successes;

@@ -46,12 +46,10 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
                 Fill(target, "old");
                 ASSERT_TRUE(PG_SaveCurrentToFile(whileSaving ? target : source, path.c_str(), nullptr, 0));
                 bool done = false;
-                {
-                    const TInjectedFault fault(point, successes);
+                happened = RunWithFault(point, successes, [&] {
                     done = whileSaving ? PG_SaveCurrentToFile(source, path.c_str(), nullptr, 0)
                                        : PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0);
-                    happened = fault.Happened();
-                }
+                });
                 if (whileSaving) {
                     ASSERT_TRUE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0)) << successes;
                 }
@@ -84,11 +82,7 @@ TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
         bool happened = true;
         for (int successes = 0; happened; ++successes) {
             Fill(window, "old");
-            {
-                const TInjectedFault fault(point, successes);
-                PG_ImportFromFile(window, &import);
-                happened = fault.Happened();
-            }
+            happened = RunWithFault(point, successes, [&] { PG_ImportFromFile(window, &import); });
             ASSERT_TRUE(import.pageCount == 3 || (happened && import.pageCount == 0)) << successes;
             EXPECT_EQ(Summary(window), import.pageCount ? imported : "33oldold") << successes;
             freeBlocks();
@@ -149,11 +143,7 @@ TEST(WindowStorage, EverySaveIsWholeOrLeavesTheOldFileWhicheverFaultHappens) {
             for (int successes = 0; happened; ++successes) {
                 folder.Write("file", old);
                 bool done = false;
-                {
-                    const TInjectedFault fault(point, successes);
-                    done = save();
-                    happened = fault.Happened();
-                }
+                happened = RunWithFault(point, successes, [&] { done = save(); });
                 const auto where = [&] {
                     return testing::Message() << what << ", fault " << successes << " of kind " << int(point);
                 };
