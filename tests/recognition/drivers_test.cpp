@@ -123,7 +123,7 @@ TEST_F(Recognition, ProgressRisesTo100AndAnyCancelEndsTheWorkCleanly) {
 
 TEST_F(Recognition, WantOfMemoryNeverPassesForSuccess) {
     const TMessageLog messagesOfTheTree;
-    for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew}) {
+    for (const FaultPoint point : kAllocationFaults) {
         int failures = 0;
         for (int successes = 0;; ++successes) {
             const TRKDib image = TinyPage("nóc, ho_ep up\nhop on ."_cp);

@@ -20,6 +20,9 @@ private:
     static inline int remaining_;
 };
 
+/// Both ways in which the library can run out of memory: global blocks, and the standard containers.
+inline constexpr FaultPoint kAllocationFaults[] = {FaultPoint::Allocation, FaultPoint::OperatorNew};
+
 /// Runs `work` while the operation of this kind after `successes` others fails, and says whether `work` came
 /// to it. The fault is over by the time the caller looks at what `work` left.
 template <class Work>

@@ -162,7 +162,7 @@ TEST_F(AnnotatedScan, IsKeptWhenTheDataPathIsMissingOrTooLong) {
 
 TEST_F(AnnotatedScan, IsKeptOrWhollyRecognisedWhicheverAllocationFails) {
     PG_SetDataPath(window, folder.Path("ocr").c_str());
-    for (const FaultPoint point : {FaultPoint::Allocation, FaultPoint::OperatorNew}) {
+    for (const FaultPoint point : kAllocationFaults) {
         for (int successes = 0;; ++successes) {
             bool recognised = false;
             const bool faulted = RunWithFault(

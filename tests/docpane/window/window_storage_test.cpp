@@ -22,8 +22,6 @@ void Fill(const TTestPane& window, const std::string& word) {
     PaneOf(window)->ReplacePage(std::move(page));
 }
 
-constexpr FaultPoint kAllocations[] = {FaultPoint::Allocation, FaultPoint::OperatorNew};
-
 /// A trace of each part that Fill gave the page.
 std::string Summary(const TTestPane& window) {
     const TPageContent& page = PaneOf(window)->Page();
@@ -39,7 +37,7 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
     Fill(source, "newer");
     const uint32_t before = CountedBytes();
 
-    for (const FaultPoint point : kAllocations) {
+    for (const FaultPoint point : kAllocationFaults) {
         for (const bool whileSaving : {true, false}) {
             bool happened = true;
             for (int successes = 0; happened; ++successes) {
@@ -78,7 +76,7 @@ TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
     freeBlocks();
     const std::string imported = Summary(window);
 
-    for (const FaultPoint point : kAllocations) {
+    for (const FaultPoint point : kAllocationFaults) {
         bool happened = true;
         for (int successes = 0; happened; ++successes) {
             Fill(window, "old");
