@@ -1,6 +1,7 @@
 #include "trainer/sheets/typefaces.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "recognition/glyphs/font_classes.h"
@@ -81,4 +82,15 @@ std::string PickTypeface(int32_t fontClass, TRandom& random) {
     }
     const TFamily& family = *random.Pick(lots);
     return std::string(PG_FONT_ROOT "/") + family.stem + family.styles[style];
+}
+
+std::string TypefaceFile(std::string_view family, TypeStyle style) {
+    for (const TFamily& candidate : kFamilies) {
+        const std::string_view stem = candidate.stem;
+        const char* ending = candidate.styles[static_cast<size_t>(style)];
+        if (stem.substr(stem.rfind('/') + 1) == family && ending) {
+            return std::string(PG_FONT_ROOT "/") + candidate.stem + ending;
+        }
+    }
+    return {};
 }
