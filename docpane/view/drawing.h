@@ -8,7 +8,8 @@
 /// Draws the source pixels of a packed image, or all of it for an empty source, into the destination.
 /// Bytes that are not a whole image draw nothing.
 void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source = {});
-/// Whitens the destination and draws the black runs with the context's pen.
+/// Whitens the destination and draws the black runs with the context's pen, up to the pixel that starts on
+/// the destination's last column.
 void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 
