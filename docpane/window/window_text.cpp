@@ -73,6 +73,8 @@ void TPG_Window::ImportTextFile(TImportParams& params) {
     }
     if (blocks.empty()) return;
     EnterZoomMode();
+    // The host's block goes with the window, whatever page it shows; the search text went with the old page.
+    last.hostBlock = std::move(page_.hostBlock);
     ReplacePage(std::move(last));
     for (TCountedBlock& block : blocks) {
         params.sizes[params.pageCount] = block.Size();
