@@ -13,6 +13,10 @@ void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source
 void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 
+inline bool RectEqual(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 /// With the context's pen.
 void DrawOutline(HDC dc, const RECT& rect);
 

@@ -4,17 +4,10 @@
 
 #include "foundation/gdi_handles.h"
 #include "imaging/image/bit_row.h"
+#include "imaging/image/inclusive_rect.h"
 #include "imaging/image/rk_dib.h"
 
 namespace {
-
-int32_t WidthOf(const RECT& rect) {
-    return rect.right - rect.left + 1;
-}
-
-int32_t HeightOf(const RECT& rect) {
-    return rect.bottom - rect.top + 1;
-}
 
 /// Draws the black runs of image rows as horizontal lines. Destination columns are fixed point numbers.
 class TRunRenderer {
