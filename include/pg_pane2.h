@@ -12,6 +12,21 @@
  * - Unless said otherwise, a result is 1 for success and 0 for failure, no work or cancel.
  * - The recogniser's trained files are named from one data path, which is cut at its FIRST dot, also when
  *   that dot stands in the name of a folder: "C:\ab.cd\ocr" names "C:\ab.0lk".
+ * - Some calls show a message box, and return only once it is closed; a host that runs unattended must be
+ *   ready for these:
+ *   - any call that needs memory, when the system has none left: "Brak pamięci!!!";
+ *   - PG_SetTransfer, PG_LoadCurrentFromFile, PG_GetFormField_Coded and PG_GetFormField_CodedStr, for a
+ *     users block in which a component does not begin with the record length 26:
+ *     "błędny rozmiar struktury uc"; the call then fails, or gives "";
+ *   - PG_RecogniteAll, for a page image that is not recognised yet in a window without a data path:
+ *     "Incorect data path";
+ *   - PG_RecogniteAll, MainRecognitionProcess and OCRProcess, for a damaged file of the decision tree,
+ *     ".t00" to ".t08" (a missing one is not damaged): "błąd podczas otwierania pliku";
+ *   - RK_Code, for a length that it cannot code (about 2 GB and more): "błąd";
+ *   - PG_Init, when the class is not registered, as on a second call.
+ *   Beyond these, a window shows boxes and dialogs only in answer to its user, or to a WM_COMMAND of its
+ *   notes' menu. Among them, a command that only a note or a field takes, given to a picture, and the
+ *   writing of a form in design mode on a page that holds pictures, show "Zły typ danej".
  */
 #ifndef PG_PANE2_H
 #define PG_PANE2_H
@@ -120,7 +135,8 @@ typedef struct TPageHeader {
  * nothing, and returns 0 unless said otherwise, when that is not a window of this class. */
 #define PG_PANE_CLASS "PG_PANE2"
 
-/* Registers the class, for the whole process. Call it once. Returns the class atom, or 0. */
+/* Registers the class, for the whole process. Call it once: a second call shows a message box. Returns the
+ * class atom, or 0. */
 uint32_t WINAPI PG_Init(uint32_t ignored);
 
 /* 1 makes captions, notices and the notes' menu English, any other value Polish. Returns the value. */
@@ -292,8 +308,10 @@ enum {
     /* The pattern is terms joined by '&' (all must occur) or by '|' (one must); with both it is never found.
      */
     PG_FIND_TERMS = 0x02,
-    /* A pattern of 3 characters or more is also found through what the recogniser confuses (l, i and 1; o and
-     * 0; a Polish letter and its plain one, and others) and through a '~', which stands for any character. */
+    /* A pattern of 3 characters or more is also found where the text holds what the recogniser confuses with
+     * the pattern's characters (l, i and 1; o and 0; a Polish letter and its plain one, and others), and
+     * where the text holds a '~', the export's mark for something unrecognised: a '~' in the TEXT stands for
+     * any one character of the pattern. In the pattern a '~' is no wildcard; it is found only as a '~'. */
     PG_FIND_TOLERANT = 0x08,
     /* The block is a search text: its count and its indices are not searched, and offsets skip the count. */
     PG_FIND_IN_SEARCH_TEXT = 0x10
@@ -303,7 +321,7 @@ enum { PG_FOUND = 0, PG_NOT_FOUND = 1 };
 
 /* 273 bytes. */
 typedef struct TFindTextRecord {
-    char pattern[255];
+    char pattern[255];    /* found character by character: it holds no wildcards */
     uint32_t flags;       /* PG_FIND_ values */
     int32_t start;        /* the offset at which the search begins */
     int32_t first, last;  /* out: the offsets of the hit's first and last character, or -1 */
@@ -311,7 +329,8 @@ typedef struct TFindTextRecord {
 } TFindTextRecord;
 
 /* Search `length` bytes and return PG_FOUND, which is 0, or PG_NOT_FOUND. A '`' in the text, the mark of a
- * dropped hyphen, is skipped. With no text or no pattern the outputs stay as they are. */
+ * dropped hyphen, is skipped. Only with PG_FIND_TOLERANT does a '~' in the text match what the pattern holds
+ * there. With no text or no pattern the outputs stay as they are. */
 uint32_t WINAPI RK_FindText(HGLOBAL text, uint32_t length, TFindTextRecord* record);
 uint32_t WINAPI RK_FindTextInString(const char* text, int32_t length, TFindTextRecord* record);
 

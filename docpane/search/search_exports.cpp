@@ -1,4 +1,4 @@
-// The exports of the search and of the text services.
+// The exports of the search.
 #include "docpane/window/pane_class.h"
 #include "foundation/global_memory.h"
 
@@ -18,16 +18,4 @@ uint32_t WINAPI RK_FindTextInString(const char* text, int32_t length, TFindTextR
 
 void WINAPI PG_SetSearchedText(HWND window, const TFindTextRecord* record) {
     if (record) WithPane(window, [&](TPG_Window& pane) { pane.SetSearchedText(*record); });
-}
-
-void WINAPI PG_GetDocumentTitle(HWND window, char* title) {
-    if (!title) return;
-    WithPane(window, [&](TPG_Window& pane) {
-        *title = '\0';
-        title[pane.GetDocumentTitle().copy(title, PG_TITLE_SIZE - 1)] = '\0';
-    });
-}
-
-void WINAPI PG_ImportFromFile(HWND window, TImportParams* params) {
-    if (params) WithPane(window, [&](TPG_Window& pane) { pane.ImportTextFile(*params); });
 }

@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+
+#include "imaging/image/inclusive_rect.h"
 
 /// GDI goes no further, and sums of a few such values still fit 32 bits.
 constexpr int32_t kFarthestCoordinate = 1 << 27;
@@ -15,13 +18,9 @@ inline int32_t Truncate(double value) {
     return value == value ? static_cast<int32_t>(value) : 0;
 }
 
-/// The viewer's rectangles include their right and bottom edges.
-inline int32_t WidthOf(const RECT& rect) {
-    return rect.right - rect.left + 1;
-}
-
-inline int32_t HeightOf(const RECT& rect) {
-    return rect.bottom - rect.top + 1;
+/// The nearest value from `least` up that a stored 16-bit field can hold.
+inline uint16_t StoredWord(int64_t value, int64_t least = 0) {
+    return static_cast<uint16_t>(std::clamp<int64_t>(value, least, UINT16_MAX));
 }
 
 inline RECT Inflated(const RECT& rect, int32_t by) {

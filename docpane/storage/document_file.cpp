@@ -1,5 +1,6 @@
 #include "docpane/storage/document_file.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "docpane/storage/document_page.h"
@@ -39,8 +40,10 @@ std::optional<Bytes> ReadRange(TRK_File& file, int64_t start, int64_t end) {
 std::optional<int64_t> FindAppendPosition(TRK_File& file) {
     int64_t position = 0;
     while (const std::optional<int64_t> end = PageEnd(file, position)) position = *end;
-    const std::optional<Bytes> rest = ReadRange(file, position, file.Length());
-    if (!rest || !IsTornPage(*rest)) return std::nullopt;
+    const int64_t rest = file.Length() - position;
+    const int64_t headEnd = position + std::min<int64_t>(rest, kStoredHeaderSize);
+    const std::optional<Bytes> head = ReadRange(file, position, headEnd);
+    if (!head || !IsTornPage(*head, rest)) return std::nullopt;
     return position;
 }
 

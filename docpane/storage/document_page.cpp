@@ -116,9 +116,12 @@ std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header) 
     return transfer;
 }
 
-bool IsTornPage(ByteView bytes) {
-    for (size_t start = 1; start + kStoredHeaderSize <= bytes.size(); ++start) {
-        if (MayStartPage(bytes.subspan(start))) return false;
-    }
-    return MayStartPage(bytes);
+bool IsTornPage(ByteView head, int64_t length) {
+    if (!MayStartPage(head)) return false;
+    if (head.size() < kStoredHeaderSize) return true;
+    // Anything as long as that is a page whose sizes in the file disagree with its header, or more pages.
+    const TStoredHeader stored = Scrambled(TByteReader(head).Read<TStoredHeader>(), kHeaderSeed);
+    int64_t whole = kStoredHeaderSize + kKeyCheckSize + kPageFlagsSize;
+    for (const uint32_t size : stored.sizes) whole += sizeof size + int64_t{size};
+    return length < whole;
 }

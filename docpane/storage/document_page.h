@@ -18,6 +18,6 @@ Bytes WriteDocumentPage(const TPGFileHeader& header, const TTransferView& transf
 /// an empty PGT and no key. Nothing for a damaged page, a newer version, a wrong key, or no memory.
 std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header);
 
-/// Whether bytes that are not a whole page are what a killed writer leaves: the start of a page, with no
-/// other page behind it.
-bool IsTornPage(ByteView bytes);
+/// Whether the `length` bytes behind the last whole page of a file are what a killed writer leaves: the start
+/// of one page, shorter than its header says. `head` is as much of them as a page header takes.
+bool IsTornPage(ByteView head, int64_t length);

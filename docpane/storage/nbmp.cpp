@@ -9,9 +9,13 @@
 
 namespace {
 
-struct TBlockHead {
+/// What the piece block holds: so many mask bytes, then so many 8-byte piece records.
+#pragma pack(push, 1)
+struct TPieceBlockHead {
     uint32_t maskBytes, count;
 };
+static_assert(sizeof(TPieceBlockHead) == 8);
+#pragma pack(pop)
 
 /// A stored piece can claim to reach further than 32 bits do.
 LONG FarEdge(int64_t start, int64_t cells, int64_t step) {
@@ -21,7 +25,7 @@ LONG FarEdge(int64_t start, int64_t cells, int64_t step) {
 template <class Entries>
 Bytes BlockOf(ByteView masks, const Entries& entries, int32_t count) {
     TByteWriter out;
-    out.Write(TBlockHead{static_cast<uint32_t>(masks.size()), static_cast<uint32_t>(count)});
+    out.Write(TPieceBlockHead{static_cast<uint32_t>(masks.size()), static_cast<uint32_t>(count)});
     out.Put(masks);
     out.Array(entries);
     return out.Release();
@@ -40,7 +44,7 @@ bool TPG_NBMP::Set(ByteView block, uint16_t xStep, uint16_t yStep) {
     yStep_ = yStep;
     if (block.empty()) return true;
     TByteReader in(block);
-    const auto head = in.Read<TBlockHead>();
+    const auto head = in.Read<TPieceBlockHead>();
     masks_ = in.Array<uint8_t>(head.maskBytes);
     entries_ = in.Array<TPicturePiece>(head.count);
     if (in.Ok() && BuildOffsets()) return true;

@@ -12,10 +12,6 @@ void Reach(SIZE& extent, LONG right, LONG bottom) {
     extent = {std::max(extent.cx, right), std::max(extent.cy, bottom)};
 }
 
-uint16_t Saturated(double value) {
-    return static_cast<uint16_t>(std::min<int32_t>(Truncate(value), UINT16_MAX));
-}
-
 }  // namespace
 
 int32_t ResolutionFactor(const TPageHeader& header) {
@@ -60,8 +56,8 @@ void TPageContent::ComputeExtents() {
         for (const TPG_UserComponent& component : users) Reach(extent, component.right, component.bottom);
         PiecesExtent(extent);
     }
-    container.Header().width = Saturated(extent.cx + 1);
-    container.Header().height = Saturated(extent.cy + 1);
+    container.Header().width = StoredWord(extent.cx + 1);
+    container.Header().height = StoredWord(extent.cy + 1);
 }
 
 void TPageContent::PiecesExtent(SIZE& extent) const {
@@ -73,7 +69,7 @@ void TPageContent::PiecesExtent(SIZE& extent) const {
 
 void TPageContent::SetResolution(uint32_t dpi) {
     container.Header().resolutionFactor = static_cast<uint16_t>(kUnitsPerInch * kUnitFactor / dpi);
-    const auto scaled = [dpi](uint16_t length) { return Saturated(length * kUnitsPerInch / dpi); };
+    const auto scaled = [dpi](uint16_t length) { return StoredWord(length * kUnitsPerInch / dpi); };
     for (TPG_UserComponent& component : users) {
         component.SetBox({scaled(component.left), scaled(component.top), scaled(component.right),
                           scaled(component.bottom)});

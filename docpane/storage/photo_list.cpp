@@ -7,12 +7,12 @@
 namespace {
 
 #pragma pack(push, 1)
-struct TBlockHead {
+struct TPhotoBlockHead {
     uint32_t length;
     uint16_t reserved;
     uint32_t count;
 };
-static_assert(sizeof(TBlockHead) == 10);
+static_assert(sizeof(TPhotoBlockHead) == 10);
 
 struct TEntryHead {
     uint32_t length;
@@ -39,7 +39,7 @@ ByteView TPG_WndDBFotoList::Entry(int32_t index) const {
 bool TPG_WndDBFotoList::Set(ByteView block) {
     Clear();
     if (block.empty()) return true;
-    const auto head = TByteReader(block).Read<TBlockHead>();
+    const auto head = TByteReader(block).Read<TPhotoBlockHead>();
     if (head.length > block.size()) return false;
     TByteReader in(block.first(head.length));
     in.Skip(sizeof head);
@@ -54,10 +54,10 @@ bool TPG_WndDBFotoList::Set(ByteView block) {
 
 Bytes TPG_WndDBFotoList::Get() const {
     if (IsEmpty()) return {};
-    size_t length = sizeof(TBlockHead);
+    size_t length = sizeof(TPhotoBlockHead);
     for (const Bytes& image : images_) length += sizeof(TEntryHead) + image.size();
     TByteWriter out;
-    out.Write(TBlockHead{static_cast<uint32_t>(length), 0, static_cast<uint32_t>(Count())});
+    out.Write(TPhotoBlockHead{static_cast<uint32_t>(length), 0, static_cast<uint32_t>(Count())});
     for (const Bytes& image : images_) {
         out.Write(TEntryHead{static_cast<uint32_t>(sizeof(TEntryHead) + image.size())});
         out.Put(image);

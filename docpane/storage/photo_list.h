@@ -36,7 +36,3 @@ private:
 
 /// Cuts the rectangles, clamped to the image, out of it. Nothing when memory runs out.
 std::optional<TPG_WndDBFotoList> BuildFotoListBlock(const TRKDib& source, const TFotoList& rectangles);
-
-inline bool RectEqual(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}

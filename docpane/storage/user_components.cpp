@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "docpane/storage/coordinates.h"
 #include "docpane/storage/error_box.h"
 #include "foundation/code_page.h"
 #include "foundation/message_box.h"
@@ -9,10 +10,6 @@
 namespace {
 
 constexpr const char* kWrongKind = "Zły typ danej"_cp;
-
-uint16_t StoredEdge(LONG edge) {
-    return static_cast<uint16_t>(std::clamp<LONG>(edge, 0, UINT16_MAX));
-}
 
 bool ReadComponent(TByteReader& in, TPG_UserComponent& component) {
     TByteReader ahead = in;
@@ -29,10 +26,10 @@ bool ReadComponent(TByteReader& in, TPG_UserComponent& component) {
 }  // namespace
 
 void TPG_UserComponent::SetBox(const RECT& box) {
-    left = StoredEdge(box.left);
-    top = StoredEdge(box.top);
-    right = StoredEdge(box.right);
-    bottom = StoredEdge(box.bottom);
+    left = StoredWord(box.left);
+    top = StoredWord(box.top);
+    right = StoredWord(box.right);
+    bottom = StoredWord(box.bottom);
 }
 
 void TPG_UserComponent::MoveBoxTo(POINT topLeft) {

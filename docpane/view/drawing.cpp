@@ -34,7 +34,7 @@ void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source
 
 void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {
     TRKDib checked;
-    if (checked.CopyFromBytes(image)) checked.Draw(dc, destination, source, true);
+    if (checked.CopyFromBytes(image)) checked.Draw(dc, destination, source, true, TMonoReach::ToLastColumn);
 }
 
 void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {

@@ -8,9 +8,14 @@
 /// Draws the source pixels of a packed image, or all of it for an empty source, into the destination.
 /// Bytes that are not a whole image draw nothing.
 void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source = {});
-/// Whitens the destination and draws the black runs with the context's pen.
+/// Whitens the destination and draws the black runs with the context's pen, up to the pixel that starts on
+/// the destination's last column.
 void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
 void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source);
+
+inline bool RectEqual(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 /// With the context's pen.
 void DrawOutline(HDC dc, const RECT& rect);

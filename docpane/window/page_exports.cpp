@@ -97,3 +97,15 @@ int32_t WINAPI SetSelectionExport(HWND window, HWND status, const TExportParams*
     return WithPane(window, 0,
                     [&](TPG_Window& pane) { return params ? pane.ArmSelectionExport(status, *params) : 0; });
 }
+
+void WINAPI PG_GetDocumentTitle(HWND window, char* title) {
+    if (!title) return;
+    WithPane(window, [&](TPG_Window& pane) {
+        *title = '\0';
+        title[pane.GetDocumentTitle().copy(title, PG_TITLE_SIZE - 1)] = '\0';
+    });
+}
+
+void WINAPI PG_ImportFromFile(HWND window, TImportParams* params) {
+    if (params) WithPane(window, [&](TPG_Window& pane) { pane.ImportTextFile(*params); });
+}

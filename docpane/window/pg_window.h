@@ -101,9 +101,12 @@ public:
     bool SaveCurrentToFile(const std::string& path, TPGFileHeader header, bool append) const;
     bool LoadCurrentFromFile(const std::string& path, TPGFileHeader& header, int32_t index);
 
-    // ---- search/window_text.cpp: searching, the title, and text files
+    // ---- search/window_search.cpp
 
     void SetSearchedText(const TFindTextRecord& record);
+
+    // ---- window_text.cpp: the title, and text files
+
     /// The first line of three characters or more; empty when there is none.
     std::string GetDocumentTitle() const;
     /// When no page is made, for lack of text or of memory, the window is as it was.

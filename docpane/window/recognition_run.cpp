@@ -15,10 +15,6 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr TRecognitionOptions kDefaults = PG_DEFAULT_RECOGNITION_OPTIONS;
 constexpr int16_t kNoExtraPass = -1;
 
-uint16_t HeaderWord(int32_t value, int32_t least) {
-    return static_cast<uint16_t>(std::clamp<int32_t>(value, least, UINT16_MAX));
-}
-
 void RunRotation(TRKDib& image, float minimumSlope, const TWorkWatch& watch) {
     constexpr int32_t kPercentRange = 100;
     RotationProcess(image.Handle(), minimumSlope, watch.callback, watch.user, kPercentRange);
@@ -54,10 +50,10 @@ void TRecognitionRun::SetResolution() {
     const double across = image.biXPelsPerMeter * kMetresPerInch,
                  down = image.biYPelsPerMeter * kMetresPerInch;
     TPageHeader& header = page_.container.Header();
-    header.xResolution = HeaderWord(Truncate(across), 0);
-    header.yResolution = HeaderWord(Truncate(down), 0);
-    header.xReduction = HeaderWord(ToIntHalfUp(across / working), 1);
-    header.yReduction = HeaderWord(ToIntHalfUp(down / working), 1);
+    header.xResolution = StoredWord(Truncate(across), 0);
+    header.yResolution = StoredWord(Truncate(down), 0);
+    header.xReduction = StoredWord(ToIntHalfUp(across / working), 1);
+    header.yReduction = StoredWord(ToIntHalfUp(down / working), 1);
 }
 
 bool TRecognitionRun::RecogniseMono() {

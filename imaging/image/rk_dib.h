@@ -11,6 +11,10 @@
 #include "foundation/counted_memory.h"
 #include "imaging/image/stored_dib.h"
 
+/// How far a row of a 1-bit image is drawn: the page image takes the pixels that start before the
+/// destination's last column, packed pictures and photos also the one that starts on it.
+enum class TMonoReach { BeforeLastColumn, ToLastColumn };
+
 class TRKDib {
 public:
     // ---- Making an image. Each replaces the image held, and on failure returns false and leaves none.
@@ -99,7 +103,8 @@ public:
     // ---- Drawing. An empty source rectangle means the whole image.
 
     /// The black runs of a 1-bit image are drawn with the context's pen, after clearing if `whiten` is set.
-    void Draw(HDC dc, const RECT& destination, const RECT& source, bool whiten) const;
+    void Draw(HDC dc, const RECT& destination, const RECT& source, bool whiten,
+              TMonoReach reach = TMonoReach::BeforeLastColumn) const;
     /// The same, but of a 1-bit image only the rows of `clear` are drawn, and only `clear` is whitened.
     void DrawClearRect(HDC dc, const RECT& destination, const RECT& source, bool whiten,
                        const RECT& clear) const;
@@ -136,9 +141,8 @@ private:
 
     RECT SourceOrWhole(const RECT& source) const;
     void DrawColor(HDC dc, const RECT& destination, const RECT& source) const;
-    void DrawMono(HDC dc, const RECT& destination, const RECT& source, bool whiten) const;
-    void DrawMonoRows(HDC dc, const RECT& destination, const RECT& source, bool whiten,
-                      const RECT& clear) const;
+    void DrawMonoRows(HDC dc, const RECT& destination, const RECT& source, bool whiten, const RECT& clear,
+                      TMonoReach reach) const;
 
     TCountedBlock block_;
 };

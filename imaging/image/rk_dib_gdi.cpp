@@ -4,34 +4,27 @@
 
 #include "foundation/gdi_handles.h"
 #include "imaging/image/bit_row.h"
+#include "imaging/image/inclusive_rect.h"
 #include "imaging/image/rk_dib.h"
 
 namespace {
 
-int32_t WidthOf(const RECT& rect) {
-    return rect.right - rect.left + 1;
-}
-
-int32_t HeightOf(const RECT& rect) {
-    return rect.bottom - rect.top + 1;
-}
-
 /// Draws the black runs of image rows as horizontal lines. Destination columns are fixed point numbers.
 class TRunRenderer {
 public:
-    TRunRenderer(HDC dc, const RECT& destination, const RECT& source, int32_t imageWidth)
+    TRunRenderer(HDC dc, const RECT& destination, const RECT& source, int32_t imageWidth, TMonoReach reach)
         : dc_(dc),
           origin_(destination.left * kOne),
           step_(WidthOf(destination) * kOne / WidthOf(source)),
           firstColumn_(source.left),
           lastColumn_(imageWidth - 1) {
-        // A pixel is drawn if it starts to the left of the destination's last column.
-        const int64_t room = destination.right * kOne - origin_;
-        if (room <= 0) {
+        // How far after the first pixel's start the last drawn pixel may start.
+        const int64_t room =
+            destination.right * kOne - origin_ - (reach == TMonoReach::BeforeLastColumn ? 1 : 0);
+        if (room < 0) {
             lastColumn_ = -1;
         } else if (step_ > 0) {
-            lastColumn_ =
-                static_cast<int32_t>(std::min<int64_t>(lastColumn_, firstColumn_ + (room - 1) / step_));
+            lastColumn_ = static_cast<int32_t>(std::min<int64_t>(lastColumn_, firstColumn_ + room / step_));
         }
     }
 
@@ -109,9 +102,9 @@ void TRKDib::Scale(double factor) {
     if (bitmap && scaled.FromBitmap(bitmap.Get())) *this = std::move(scaled);
 }
 
-void TRKDib::Draw(HDC dc, const RECT& destination, const RECT& source, bool whiten) const {
+void TRKDib::Draw(HDC dc, const RECT& destination, const RECT& source, bool whiten, TMonoReach reach) const {
     if (IsMono()) {
-        DrawMono(dc, destination, source, whiten);
+        DrawMonoRows(dc, destination, source, whiten, destination, reach);
     } else {
         DrawColor(dc, destination, source);
     }
@@ -120,7 +113,7 @@ void TRKDib::Draw(HDC dc, const RECT& destination, const RECT& source, bool whit
 void TRKDib::DrawClearRect(HDC dc, const RECT& destination, const RECT& source, bool whiten,
                            const RECT& clear) const {
     if (IsMono()) {
-        DrawMonoRows(dc, destination, source, whiten, clear);
+        DrawMonoRows(dc, destination, source, whiten, clear, TMonoReach::BeforeLastColumn);
     } else {
         DrawColor(dc, destination, source);
     }
@@ -140,17 +133,13 @@ void TRKDib::DrawColor(HDC dc, const RECT& destination, const RECT& source) cons
                   SRCCOPY);
 }
 
-void TRKDib::DrawMono(HDC dc, const RECT& destination, const RECT& source, bool whiten) const {
-    DrawMonoRows(dc, destination, source, whiten, destination);
-}
-
-void TRKDib::DrawMonoRows(HDC dc, const RECT& destination, const RECT& source, bool whiten,
-                          const RECT& clear) const {
+void TRKDib::DrawMonoRows(HDC dc, const RECT& destination, const RECT& source, bool whiten, const RECT& clear,
+                          TMonoReach reach) const {
     if (whiten) PatBlt(dc, clear.left, clear.top, WidthOf(clear), HeightOf(clear), WHITENESS);
     if (HeightOf(destination) <= 0) return;
     const RECT from = SourceOrWhole(source);
     const float rowsPerLine = static_cast<float>(HeightOf(from)) / HeightOf(destination);
-    TRunRenderer renderer(dc, destination, from, Width());
+    TRunRenderer renderer(dc, destination, from, Width(), reach);
     const int32_t lastLine = std::min(clear.bottom, destination.bottom);
     for (int32_t y = std::max(clear.top, destination.top); y <= lastLine; ++y) {
         const auto row = static_cast<int32_t>((y - destination.top) * double{rowsPerLine} + from.top);

@@ -1,6 +1,8 @@
 // Searching a window's page, naming it, and importing text, as a host does.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/support/canvas.h"
 #include "tests/support/test_pane.h"
 #include "tests/support/tiny_base.h"
@@ -109,6 +111,23 @@ TEST_F(TextImport, HandsOutPagesAndShowsTheLast) {
     FreeBlocks();
     EXPECT_EQ(rk_GetMemStatus(), held);
     EXPECT_EQ(Title(), "line 100");
+}
+
+TEST_F(TextImport, KeepsTheHostsBlock) {
+    constexpr std::string_view kHostData = "the host's own";
+    PGT record = {};
+    record.blocks[PG_BLOCK_HOST] = GlobalAlloc(GMEM_FIXED, kHostData.size());
+    record.sizes[PG_BLOCK_HOST] = kHostData.size();
+    std::memcpy(record.blocks[PG_BLOCK_HOST], kHostData.data(), kHostData.size());
+    ASSERT_EQ(PG_SetTransfer(pane, &record), 1);
+    GlobalFree(record.blocks[PG_BLOCK_HOST]);
+
+    ASSERT_EQ(Import("ab\ncd\n", 1), 2);
+    PGT shown = {};
+    ASSERT_EQ(PG_GetTransfer(pane, &shown), 1);
+    const auto* held = static_cast<const char*>(shown.blocks[PG_BLOCK_HOST]);
+    EXPECT_EQ(std::string(held ? held : "", shown.sizes[PG_BLOCK_HOST]), kHostData);
+    FreePGT(&shown);
 }
 
 TEST_F(TextImport, LeavesTheWindowAloneWhenItMakesNoPage) {

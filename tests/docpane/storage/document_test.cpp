@@ -1,6 +1,8 @@
 // Packed blocks, transfer records and document files, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "docpane/storage/document_file.h"
 #include "docpane/storage/document_page.h"
 #include "docpane/storage/packed_block.h"
@@ -184,7 +186,8 @@ TEST_F(Document, KeepsItsPagesWhereverAKilledAppendStopped) {
     for (size_t written = kPageSize; written-- > 0;) {
         ASSERT_TRUE(TRK_File::OpenToUpdate(path).Truncate(2 * kPageSize + written));
         ASSERT_EQ(Pages(), "ab--") << written;
-        ASSERT_TRUE(IsTornPage(ByteView(whole).subspan(2 * kPageSize, written)))
+        const ByteView torn = ByteView(whole).subspan(2 * kPageSize, written);
+        ASSERT_TRUE(IsTornPage(torn.first(std::min(written, kStoredHeaderSize)), written))
             << "an append may go over " << written;
     }
 }

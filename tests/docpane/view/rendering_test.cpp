@@ -124,6 +124,39 @@ TEST_F(Rendering, ShowsPhotosOrTheirPlaceholders) {
     EXPECT_EQ(InkIn(canvas, canvas.Whole()), 100 * 60);
 }
 
+TEST_F(Rendering, DrawsA1BitPictureUpToTheColumnThatStartsOnItsBoxsEdge) {
+    const Art art = {"##.#..##", ".#....#.", "..####..", "#......#"};
+    const TRKDib image = PageFromArt(art);
+    const Bytes packed(image.Packed().begin(), image.Packed().end());
+    const auto drawnIn = [&](const RECT& box) {
+        const TCanvas canvas = Draw();
+        Art drawn;
+        for (LONG y = box.top; y <= box.bottom; ++y) {
+            drawn.emplace_back();
+            for (LONG x = box.left; x <= box.right; ++x)
+                drawn.back() += canvas.At(x, y) == kBlack ? '#' : '.';
+        }
+        return drawn;
+    };
+    const struct {
+        const char* what;
+        RECT box;
+        Art expected;
+    } cases[] = {
+        {"at its own size", {10, 10, 17, 13}, art},
+        {"halved: column 6 starts on the last one", {10, 10, 13, 11}, {"###.", ".##."}},
+    };
+    for (const auto& c : cases) {
+        page.users.Clear();
+        AddPicture(c.box, packed);
+        EXPECT_EQ(drawnIn(c.box), c.expected) << c.what;
+    }
+    page.users.Clear();
+    page.container.Page().photos.Append({30, 30, 37, 33});
+    page.photos.Add(packed);
+    EXPECT_EQ(drawnIn({30, 30, 37, 33}), art) << "a photo at its own size";
+}
+
 TEST_F(Rendering, LaysComponentsOverOrUnderTheText) {
     AddLine(page, "H", {100, 100}, 80, 80);
     AddPicture({50, 50, 249, 249}, RedImage());

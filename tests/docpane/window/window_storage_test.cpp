@@ -71,6 +71,7 @@ TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
     const auto freeBlocks = [&] {
         for (int page = 0; page < import.pageCount; ++page) rk_MemFree(import.blocks[page]);
     };
+    Fill(window, "old");
     PG_ImportFromFile(window, &import);
     ASSERT_EQ(import.pageCount, 3);
     freeBlocks();

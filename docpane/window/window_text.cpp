@@ -1,8 +1,8 @@
-// Searching the window's page, naming it, and filling it from a text file.
+// The window's page as text: its title, and pages laid out from a text file.
 #include <algorithm>
 
-#include "docpane/search/typesetter.h"
 #include "docpane/storage/packed_block.h"
+#include "docpane/storage/text_import.h"
 #include "docpane/view/text_measure.h"
 #include "docpane/window/pg_window.h"
 #include "foundation/file.h"
@@ -43,12 +43,6 @@ TPG_WndContainer TextContainer(TPageHeader header) {
 
 }  // namespace
 
-void TPG_Window::SetSearchedText(const TFindTextRecord& record) {
-    const bool wasMarked = !searchTerms_.Marks().empty();
-    searchTerms_.Set(page_.searchText.View(), record);
-    if (wasMarked || !searchTerms_.Marks().empty()) InvalidateRect(window_, nullptr, TRUE);
-}
-
 std::string TPG_Window::GetDocumentTitle() const {
     const TOCRContainer& page = page_.container.Page();
     const auto hasHeight = [](const LOGFONTA& font) { return font.lfHeight > 0; };
@@ -79,6 +73,8 @@ void TPG_Window::ImportTextFile(TImportParams& params) {
     }
     if (blocks.empty()) return;
     EnterZoomMode();
+    // The host's block goes with the window, whatever page it shows; the search text went with the old page.
+    last.hostBlock = std::move(page_.hostBlock);
     ReplacePage(std::move(last));
     for (TCountedBlock& block : blocks) {
         params.sizes[params.pageCount] = block.Size();

@@ -1,4 +1,4 @@
-#include "docpane/search/typesetter.h"
+#include "docpane/storage/text_import.h"
 
 #include <algorithm>
 

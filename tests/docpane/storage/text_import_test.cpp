@@ -1,5 +1,5 @@
 // Plain text becoming lines and pages.
-#include "docpane/search/typesetter.h"
+#include "docpane/storage/text_import.h"
 
 #include <gtest/gtest.h>
 
