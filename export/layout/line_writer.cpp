@@ -54,7 +54,7 @@ void TLineWriter::ExportLine(const TTextBlock& block, const TBand& band) {
 
     dictionary_.MarkTrailingHyphen();
     SendRun();
-    ok_ &= writer_.EndLine();
+    allTaken_ &= writer_.EndLine();
 }
 
 void TLineWriter::SelectPiecesNear(const TBand& band, const RECT& gapRows) {
@@ -105,6 +105,6 @@ void TLineWriter::WriteCharacter(const TExportWin_Item& item) {
 }
 
 void TLineWriter::SendRun() {
-    ok_ &= writer_.WriteText(run_);
+    allTaken_ &= writer_.WriteText(run_);
     run_.clear();
 }

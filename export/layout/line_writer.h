@@ -17,8 +17,8 @@ public:
     /// something.
     void ExportLine(const TTextBlock& block, const TBand& band);
 
-    /// False once the target has refused any text.
-    bool Ok() const { return ok_; }
+    /// False once the target has refused any text or end of line.
+    bool AllTaken() const { return allTaken_; }
 
 private:
     void SelectPiecesNear(const TBand& band, const RECT& gapRows);
@@ -34,5 +34,5 @@ private:
     const bool toMemory_;
     std::vector<RECT> nearPieces_;  ///< Those that reach into the rows of the current band.
     std::string run_;
-    bool ok_ = true;
+    bool allTaken_ = true;
 };
