@@ -36,6 +36,16 @@ public:
     }
 };
 
+/// A speck in the gap after every character, as on a page of noise. Each gap must look for the specks in it.
+void Speckle(TProsePage& page) {
+    for (const TLineHandle& line : page.page.lines) {
+        for (int32_t i = line.first; i <= line.last; ++i) {
+            const int32_t right = page.page.text.Get(i)->right;
+            page.pieces.push_back({right + 1, line.y + 10, right + 5, line.y + 14});
+        }
+    }
+}
+
 }  // namespace
 
 BENCH(Export) {
@@ -50,4 +60,12 @@ BENCH(Export) {
         Figure("3,000 characters to " + name, time, "ms", AtMost(20));
         Figure("ten times the text to " + name, longTime / time, "times as long", AtMost(15));
     }
+
+    TProsePage speckled(30'000);
+    const TExportParams toMemory = ExportTo(PG_EXPORT_MEMORY);
+    const double clean = Milliseconds([&] { ExportPageWithParams(speckled, toMemory); }, 20);
+    Speckle(speckled);
+    const double speckledTime = Milliseconds([&] { ExportPageWithParams(speckled, toMemory); }, 20);
+    Figure("30,000 characters among as many specks, to memory", speckledTime / clean, "times as long",
+           AtMost(3));
 }

@@ -51,7 +51,7 @@ public:
 
     std::span<const LOGFONTA> Fonts() const { return page_.Fonts(); }
 
-    /// The writer must be open.
+    /// The writer must be open. False when memory ran out, so that the text is not whole.
     bool Run() {
         const TAdjSet lineRects = BuildLineRects(page_);
         progress_.Show(kLinesGrouped);
@@ -64,8 +64,11 @@ public:
             done += share;
             progress_.Show(done);
         }
-        return lineWriter_.Ok() && block_.Ok() && band_.items.Error() == ErrorWord::None;
+        return block_.Ok() && band_.items.Error() == ErrorWord::None;
     }
+
+    /// False once the target has refused something that was sent to it.
+    bool AllTaken() const { return lineWriter_.AllTaken() && blockEndsTaken_; }
 
 private:
     void WriteBlock(int32_t progressBase, int32_t progressShare) {
@@ -81,7 +84,7 @@ private:
             y = NextBandTop(y, band_.bottom.Value(), height);
             progress_.Show(progressBase + std::min<double>((y - firstTop) * rate, progressShare));
         }
-        writer_.EndBlock();
+        blockEndsTaken_ &= writer_.EndBlock();
     }
 
     TExportTools& writer_;
@@ -91,6 +94,7 @@ private:
     std::optional<RECT> rect_;
     TTextBlock block_;
     TBand band_;
+    bool blockEndsTaken_ = true;
 };
 
 }  // namespace
@@ -104,14 +108,15 @@ bool ExportPageText(TExportView& view, TExportTools& writer) {
 
     DictCharList().Clear();
     // The writer may outlive this call, and must not keep the clipboard open should memory run out.
-    const bool written = Guarded(false, [&] { return blocks.Run(); });
+    const bool collected = Guarded(false, [&] { return blocks.Run(); });
 
     progress.Show(kBlocksWritten);
-    // Half a text would take the place of a whole one.
-    if (!written) writer.Abandon();
-    const bool closed = written && writer.Close();
+    // Half a text would take the place of a whole one. A target that refused a command has the rest of the
+    // text all the same, and is closed as usual: the document is saved, the last column ended.
+    if (!collected) writer.Abandon();
+    const bool closed = collected && writer.Close();
     progress.Show(kClosed);
-    return closed;
+    return closed && blocks.AllTaken();
 }
 
 bool ExportPageWithParams(TExportView& view, const TExportParams& params) {

@@ -76,7 +76,8 @@ bool RecogniseLayout(const TRecognitionParams& params, HGLOBAL image, const std:
     level.Report(kBoxesPermille);
     if (!KeepLeftovers(params, result, layout, image)) return false;
     level.Report(1000);
-    return true;
+    // Whatever could not join the page has left its mark in the error word of its list.
+    return result.Ok();
 }
 
 bool ReadTextBoxes(HGLOBAL image, const TOCRDataBase& bases, TOCRContainer& result,

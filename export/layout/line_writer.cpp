@@ -10,9 +10,6 @@ constexpr int32_t kScriptOffsetPoints = 4;
 constexpr double kRaisedBy = 0.25;
 constexpr double kLoweredBy = 0.3;
 
-/// Each character may be compared with each piece. A page with more such pairs is noise and holds no table.
-constexpr int64_t kMostPiecePairs = 1 << 28;
-
 int32_t ScriptPosition(const TExportWin_Item& item, double bandCentre) {
     const double below = static_cast<int32_t>(item.top + 0.5 * item.height) - bandCentre;
     if (below < -kRaisedBy * item.height) return kScriptOffsetPoints;
@@ -21,21 +18,18 @@ int32_t ScriptPosition(const TExportWin_Item& item, double bandCentre) {
 
 }  // namespace
 
-TLineWriter::TLineWriter(const TMeasuredPage& page, std::vector<RECT> pieces, TExportTools& writer,
+TLineWriter::TLineWriter(const TMeasuredPage& page, std::span<const RECT> pieces, TExportTools& writer,
                          TDictCharList& dictionary)
     : page_(page),
-      pieces_(std::move(pieces)),
+      pieces_(pieces),
       writer_(writer),
       dictionary_(dictionary),
-      toMemory_(writer.Params().target == PG_EXPORT_MEMORY) {
-    if (static_cast<int64_t>(page.Text().size()) * std::ssize(pieces_) > kMostPiecePairs) pieces_.clear();
-}
+      toMemory_(writer.Params().target == PG_EXPORT_MEMORY) {}
 
 void TLineWriter::ExportLine(const TTextBlock& block, const TBand& band) {
     const auto top = static_cast<int32_t>(band.top.Value());
     const auto bottom = static_cast<int32_t>(block.HeightAverage() + top);
-    SelectPiecesNear(band, {0, top, 0, bottom});
-    const int32_t wordGap = ComputeWordGap(nearPieces_, band.items);
+    const int32_t wordGap = ComputeWordGap(pieces_, band.items);
     const bool keepsIndent = !toMemory_ && writer_.Params().lineBreaks != 0;
 
     const TExportWin_Item* previous = nullptr;
@@ -54,19 +48,7 @@ void TLineWriter::ExportLine(const TTextBlock& block, const TBand& band) {
 
     dictionary_.MarkTrailingHyphen();
     SendRun();
-    ok_ &= writer_.EndLine();
-}
-
-void TLineWriter::SelectPiecesNear(const TBand& band, const RECT& gapRows) {
-    int32_t top = gapRows.top, bottom = gapRows.bottom;
-    for (const TExportWin_Item& item : band.items.InStorageOrder()) {
-        top = std::min(top, item.top);
-        bottom = std::max(bottom, item.top + item.height);
-    }
-    nearPieces_.clear();
-    if (band.items.Count() == 0) return;
-    std::ranges::copy_if(pieces_, std::back_inserter(nearPieces_),
-                         [&](const RECT& piece) { return piece.bottom > top && piece.top < bottom; });
+    allTaken_ &= writer_.EndLine();
 }
 
 void TLineWriter::ChangeFont(const TExportWin_Item& item, double scale, double bandCentre) {
@@ -77,7 +59,7 @@ void TLineWriter::ChangeFont(const TExportWin_Item& item, double scale, double b
 
 void TLineWriter::WriteGap(const RECT& gap, int32_t steps, int32_t wordGap, const TExportWin_Item& next) {
     const bool marksTables = toMemory_ || writer_.Params().tableMarks != 0;
-    const double score = marksTables ? TableCellScore(nearPieces_, gap) : 0;
+    const double score = marksTables ? TableCellScore(pieces_, gap) : 0;
     if (score > 0) {
         run_ += kTableMark;
         writer_.RecordCharIndex(-next.charIndex);
@@ -105,6 +87,6 @@ void TLineWriter::WriteCharacter(const TExportWin_Item& item) {
 }
 
 void TLineWriter::SendRun() {
-    ok_ &= writer_.WriteText(run_);
+    allTaken_ &= writer_.WriteText(run_);
     run_.clear();
 }

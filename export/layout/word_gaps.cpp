@@ -1,6 +1,7 @@
 #include "export/layout/word_gaps.h"
 
 #include <bitset>
+#include <climits>
 
 #include "export/layout/rectangles.h"
 
@@ -23,7 +24,7 @@ constexpr double kSpacePerWordGap = 1.4285714285714286;
 /// Which widths occur among the gaps of a band.
 using TGapWidths = std::bitset<kGapWidths>;
 
-TGapWidths CollectGapWidths(std::span<const RECT> pieces, const TExportWin_ItemSet& band) {
+TGapWidths CollectGapWidths(const TPieceIndex& pieces, const TExportWin_ItemSet& band) {
     TGapWidths widths;
     int32_t previousRight = band.Get(0)->left;
     for (const TExportWin_Item& item : band) {
@@ -56,26 +57,32 @@ int32_t MiddleOfWidestHole(const TGapWidths& widths, int32_t limit) {
 
 }  // namespace
 
-double TableCellScore(std::span<const RECT> pieces, const RECT& gap) {
+double TableCellScore(const TPieceIndex& pieces, const RECT& gap) {
     const int64_t gapArea = ClosedArea(gap);
     const double height = gap.bottom - gap.top + 1;
     const auto minArea = static_cast<int64_t>(kMinPieceShare * height * height);
 
-    double score = 0;
-    for (const RECT& piece : pieces) {
+    // Taken in their order, the pieces that lie wholly in the gap add 1 each, and one that lies half in it
+    // counts only while the score is still 0: when it comes before all of those.
+    int64_t wholly = 0;
+    int32_t firstOrder = INT32_MAX;
+    bool firstIsHalf = false;
+    pieces.ForEachNear(gap, [&](const RECT& piece, int32_t order) {
         const std::optional<RECT> common = CommonRect(piece, gap);
-        if (!common || ClosedArea(piece) > gapArea || ClosedArea(*common) < minArea) continue;
+        if (!common || ClosedArea(piece) > gapArea || ClosedArea(*common) < minArea) return;
         const int64_t inside = ClosedArea(*common) * 100 / ClosedArea(piece);
-        if (inside >= kWhollyInsidePercent) {
-            score += 1;
-        } else if (inside >= kHalfInsidePercent && score == 0) {
-            score = 0.5;
+        if (inside < kHalfInsidePercent) return;
+        const bool isHalf = inside < kWhollyInsidePercent;
+        wholly += !isHalf;
+        if (order < firstOrder) {
+            firstOrder = order;
+            firstIsHalf = isHalf;
         }
-    }
-    return score;
+    });
+    return static_cast<double>(wholly) + (firstIsHalf ? 0.5 : 0);
 }
 
-int32_t ComputeWordGap(std::span<const RECT> pieces, const TExportWin_ItemSet& band) {
+int32_t ComputeWordGap(const TPieceIndex& pieces, const TExportWin_ItemSet& band) {
     if (band.Count() < 2) return 1;
 
     double spaceSum = 0;

@@ -3,15 +3,15 @@
 
 #include <windows.h>
 
-#include <span>
-
 #include "export/layout/item_set.h"
+#include "export/layout/piece_index.h"
 
-/// 1 for each unrecognised piece that lies in the gap; failing those, 0.5 when one lies half in it; else 0.
-double TableCellScore(std::span<const RECT> pieces, const RECT& gap);
+/// 1 for each unrecognised piece that lies in the gap, and 0.5 more when, in the order of the pieces, one
+/// that lies only half in it comes first; 0 when none lies even half in it.
+double TableCellScore(const TPieceIndex& pieces, const RECT& gap);
 
 /// The narrowest gap that parts two words of the band, whose items are read from left to right; at least 1.
-int32_t ComputeWordGap(std::span<const RECT> pieces, const TExportWin_ItemSet& band);
+int32_t ComputeWordGap(const TPieceIndex& pieces, const TExportWin_ItemSet& band);
 
 /// How often `step` can be taken off the gap while that is still a word gap.
 int32_t GapSteps(int32_t gap, int32_t wordGap, int32_t step);

@@ -38,8 +38,9 @@ public:
     bool EndBlock();
     /// False also when the file, the clipboard or the memory block could not be completed.
     bool Close();
-    /// Closes without delivering what was collected: a file keeps what it had, and the memory text stays
-    /// empty. What went to the word processor or the spreadsheet stays there, unsaved.
+    /// For a text that could not be collected whole. Closes without delivering what was collected: a file
+    /// keeps what it had, and the memory text stays empty. What went to the word processor or the
+    /// spreadsheet stays there, unsaved.
     void Abandon();
 
     /// Notes which of the page's characters comes next, for the memory text.

@@ -101,5 +101,5 @@ void TMainOcrEngine::FillDocumentFonts() {
 void TMainOcrEngine::FinishPage(const RECT& region, int32_t minPixels) {
     if (!result_) return;
     FillDocumentFonts();
-    if (!ExtractPiecesInRect(*result_, bound_.image, region, minPixels)) NoteLostWork();
+    if (!ExtractPiecesInRect(*result_, bound_.image, region, minPixels) || !result_->Ok()) NoteLostWork();
 }

@@ -35,7 +35,7 @@ public:
     /// The same, and then the ink that is left in the rectangle as pieces.
     void FinishPage(const RECT& region, int32_t minPixels);
 
-    /// True once memory has run out, so that text is missing from the result.
+    /// True once memory has run out, so that text, fonts or pieces are missing from the result.
     using TStageEngine::HasLostWork;
 
     bool RecogniseObjectWithFont(const TCompactObject& object, TClassCandidates& candidates,

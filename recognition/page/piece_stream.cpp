@@ -32,12 +32,18 @@ public:
         for (int32_t point = x / step * step + shift; point < end; point += step) MarkInk(point, y);
     }
 
-    /// The piece comes last, so that none is listed without its whole mask.
+    /// The piece and its whole mask, or neither: the bytes hold the masks of the listed pieces and no more.
+    /// A failure stays in the error word of the list that could not grow.
     void AppendPiece() {
-        for (const uint8_t byte : mask_) {
-            if (!stream_.bytes.Append(byte)) return;
+        TByteList& bytes = stream_.bytes;
+        const int32_t first = bytes.Count();
+        const auto size = static_cast<int32_t>(mask_.size());
+        if (bytes.Error() != ErrorWord::None || !stream_.pieces.Append(piece_) || size == 0) return;
+        if (!bytes.GrowTo(first + size - 1)) {
+            stream_.pieces.RemoveAt(stream_.pieces.Count() - 1);
+            return;
         }
-        stream_.pieces.Append(piece_);
+        for (int32_t i = 0; i < size; ++i) *bytes.Stored(first + i) = mask_[i];
     }
 
 private:

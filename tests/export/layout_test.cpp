@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "export/dict_char_list.h"
 #include "export/layout/adj_set.h"
+#include "export/layout/rectangles.h"
 #include "export/layout/word_gaps.h"
 #include "export/page_export.h"
 #include "tests/support/temp_folder.h"
@@ -129,10 +132,49 @@ TEST(WordGaps, PiecesInAGapBecomeATableMark) {
         EXPECT_EQ(Layout(page), c.layout) << c.what;
     }
 
-    TTypedPage noise;
-    for (int line = 0; line < 1000; ++line) noise.Type(0, 0, "ab   cd");
-    noise.pieces.assign(100'000, inside);
-    EXPECT_EQ(Layout(noise).find('~'), std::string::npos) << "too many to look through";
+    TTypedPage crowd;
+    for (int line = 0; line < 1000; ++line) crowd.Type(0, 0, "ab   cd");
+    crowd.pieces.assign(100'000, inside);
+    EXPECT_NE(Layout(crowd).find('~'), std::string::npos) << "however many pieces the page has";
+}
+
+/// The score as the pieces are taken one by one, in their order.
+double ScoreWalkingEveryPiece(std::span<const RECT> pieces, const RECT& gap) {
+    const double height = gap.bottom - gap.top + 1;
+    const auto minArea = static_cast<int64_t>(0.05 * height * height);
+    double score = 0;
+    for (const RECT& piece : pieces) {
+        const std::optional<RECT> common = CommonRect(piece, gap);
+        if (!common || ClosedArea(piece) > ClosedArea(gap) || ClosedArea(*common) < minArea) continue;
+        const int64_t inside = ClosedArea(*common) * 100 / ClosedArea(piece);
+        if (inside >= 75) {
+            score += 1;
+        } else if (inside >= 50 && score == 0) {
+            score = 0.5;
+        }
+    }
+    return score;
+}
+
+TEST(WordGaps, TheIndexMissesNoPieceThatCounts) {
+    std::mt19937 random(13);
+    const auto rect = [&](int field, int largest) {
+        const auto value = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+        const LONG left = value(-field, field), top = value(-field, field);
+        return RECT{left, top, left + value(-2, largest), top + value(-2, largest)};
+    };
+    std::vector<RECT> pieces;
+    for (int i = 0; i < 1000; ++i) pieces.push_back(rect(150, 30));
+    const TPieceIndex index(pieces);
+    int counted = 0;
+    for (int i = 0; i < 10'000; ++i) {
+        const RECT gap = rect(150, 60);
+        const double score = ScoreWalkingEveryPiece(pieces, gap);
+        ASSERT_EQ(TableCellScore(index, gap), score)
+            << gap.left << ", " << gap.top << ", " << gap.right << ", " << gap.bottom;
+        counted += score > 0;
+    }
+    EXPECT_GT(counted, 500);
 }
 
 TEST(Dictionary, GivesTheExportedWordsWithTheirPlacesOnThePage) {

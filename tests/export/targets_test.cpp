@@ -252,6 +252,34 @@ TEST_F(ExportTargets, SpreadsheetGetsNoFormulas) {
     writer.Close();
 }
 
+TEST_F(ExportTargets, ARefusedCommandDoesNotStopTheExport) {
+    TTestServer server;
+    page.Type(0, 0, dde_server::kRefuse);
+    page.Type(0, 40, "ok");
+    documentName = "saved";
+    const struct {
+        uint16_t target;
+        const char* text;
+        Lines end;
+    } cases[] = {
+        {PG_EXPORT_WORD_PROCESSOR,
+         R"([Insert "ok"])",
+         {R"([FileSaveAs .Name = "saved", .Format = 0, .LockAnnot = 0, .Password = "", .AddToMru = 1, )"
+          R"(.WritePassword = "", .RecommendReadOnly = 0, .EmbedFonts = 0, .NativePictureFormat = 0, )"
+          R"(.FormsData = 0, .SaveAsAOCELetter = 0 ])"}},
+        {PG_EXPORT_SPREADSHEET,
+         R"x([FORMULA("ok")])x",
+         {R"x([COLUMN.WIDTH(,"c",,3)])x", R"x([SELECT(, "RC[1]")])x"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Export(c.target, true, true)) << "not all of the text was taken";
+        const Lines commands = server.TakeCommands();
+        EXPECT_NE(std::ranges::find(commands, c.text), commands.end()) << c.text;
+        ASSERT_GE(commands.size(), c.end.size());
+        EXPECT_EQ(Lines(commands.end() - std::ssize(c.end), commands.end()), c.end) << "closed as usual";
+    }
+}
+
 TEST_F(ExportTargets, TakeAVeryLongPageWhole) {
     constexpr int32_t kLines = 180, kLineLength = 1500, kCharacters = kLines * kLineLength;
     for (int32_t line = 0; line < kLines; ++line) page.Type(0, line * 40, std::string(kLineLength, 'q'));

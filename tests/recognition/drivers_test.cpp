@@ -121,23 +121,55 @@ TEST_F(Recognition, ProgressRisesTo100AndAnyCancelEndsTheWorkCleanly) {
     EXPECT_LT(HeapBytesInUse() - bytesHeld, kHalfAListBlock);
 }
 
+/// What a recognition left in the page that can be compared with another.
+struct TPageRead {
+    std::string text;
+    std::vector<TPicturePiece> pieces;
+    Bytes masks;
+
+    explicit TPageRead(const TOCRContainer& page)
+        : text(TextOf(page)),
+          pieces(page.pieces.begin(), page.pieces.end()),
+          masks(page.bytes.begin(), page.bytes.end()) {}
+};
+
 TEST_F(Recognition, WantOfMemoryNeverPassesForSuccess) {
     const TMessageLog messagesOfTheTree;
+    const auto paint = [] {
+        // The frame's mask alone needs a second block of mask bytes.
+        TPagePainter painter(1000, 1700);
+        PaintTinyText(painter, 100, 100, "nóc, ho_ep up\nhop on ."_cp);
+        painter.Frame(20, 300, 960, 1380);
+        return painter.Take();
+    };
+    const auto recognise = [&](const TRKDib& image, TOCRContainer& result) {
+        return MainRecognitionProcess(kParams, image.Handle(), dataPath.c_str(), &result, nullptr, nullptr);
+    };
+    const auto whole = std::make_unique<TOCRContainer>();
+    ASSERT_EQ(recognise(paint(), *whole), 1);
+    const TPageRead wholeRead(*whole);
+    ASSERT_EQ(wholeRead.text, "nóc,hoepup\nhopon.\n");
+    ASSERT_GT(wholeRead.masks.size(), size_t{65535});
+
     for (const FaultPoint point : kAllocationFaults) {
         int failures = 0;
         for (int successes = 0;; ++successes) {
-            const TRKDib image = TinyPage("nóc, ho_ep up\nhop on ."_cp);
+            const TRKDib image = paint();
             const auto result = std::make_unique<TOCRContainer>();
             bool recognised = false;
-            const bool faulted = RunWithFault(point, successes, [&] {
-                recognised = MainRecognitionProcess(kParams, image.Handle(), dataPath.c_str(), result.get(),
-                                                    nullptr, nullptr) != 0;
-            });
+            const bool faulted =
+                RunWithFault(point, successes, [&] { recognised = recognise(image, *result) != 0; });
+            const TPageRead read(*result);
             if (recognised) {
-                EXPECT_EQ(TextOf(*result), "nóc,hoepup\nhopon.\n") << "allocation " << successes;
+                EXPECT_EQ(read.text, wholeRead.text) << "allocation " << successes;
+                EXPECT_TRUE(read.pieces == wholeRead.pieces && read.masks == wholeRead.masks)
+                    << "allocation " << successes << ": " << read.pieces.size() << " pieces";
             } else {
                 ++failures;
             }
+            int64_t maskBytes = 0;
+            for (const TPicturePiece& piece : read.pieces) maskBytes += piece.MaskSize();
+            EXPECT_EQ(std::ssize(read.masks), maskBytes) << "allocation " << successes;
             if (!faulted) break;
         }
         EXPECT_GT(failures, 10);
