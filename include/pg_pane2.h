@@ -159,7 +159,9 @@ void WINAPI PG_SetFullPage(HWND window);
 void WINAPI PG_Set_ZoomMode(HWND window);
 void WINAPI PG_Set_EditMode(HWND window);
 
-/* The folder and stem of the trained files, such as "data\\ocr". One of more than 255 bytes is ignored. */
+/* The folder and stem of the trained files, such as "data\\ocr". One of more than 255 bytes is refused and
+ * leaves the window without a path, as an empty one does: PG_RecogniteAll then says so and recognises
+ * nothing. */
 void WINAPI PG_SetDataPath(HWND window, const char* path);
 
 /* 20 bytes. */
