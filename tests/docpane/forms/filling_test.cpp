@@ -6,6 +6,7 @@
 #include "docpane/resources/commands.h"
 #include "foundation/message_box.h"
 #include "tests/docpane/editing/user_fixture.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ TEST_F(Filling, AClickActsByTheFieldsType) {
         EXPECT_EQ(TakeHeard(), c.heard) << c.type;
         EXPECT_TRUE(Selection() == -1 && !Editor()) << c.type;
     }
+}
+
+TEST_F(Filling, ATickTakenOffLeavesNoTrace) {
+    // A form's image is drawn over what lies on its white, not in place of it.
+    AddField("X", kCheckboxField).font.height = 20;
+    UpdateWindow(window);
+    Click(MiddleOf(0));
+    ASSERT_EQ(Component(0).field.text, " ");
+    const TCanvas shown = TCanvas::Of(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(TCanvas::Of(window) == shown);
 }
 
 TEST_F(Filling, TheHostProposesATextOnlyForAnEmptyField) {
