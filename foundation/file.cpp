@@ -16,8 +16,8 @@ HANDLE Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposit
     return CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-bool IsReadOnly(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+bool IsReadOnly(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
@@ -43,7 +43,12 @@ TRK_File TRK_File::OpenToUpdate(const std::string& path) {
 }
 
 TRK_File TRK_File::CreateNew(const std::string& path) {
-    return TRK_File(Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW));
+    return CreateNew(WidePath(path));
+}
+
+TRK_File TRK_File::CreateNew(const std::wstring& path) {
+    return TRK_File(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 int64_t TRK_File::Length() const {
@@ -83,15 +88,17 @@ void TRK_File::Close() {
     if (*this) CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
 }
 
-TFileReplacement::TFileReplacement(std::string path) : path_(std::move(path)) {
+TFileReplacement::TFileReplacement(const std::string& path) : TFileReplacement(WidePath(path)) {}
+
+TFileReplacement::TFileReplacement(std::wstring path) : path_(std::move(path)) {
     if (path_.empty() || IsReadOnly(path_)) return;
     for (int attempt = 0; attempt < kTemporaryNames && !ok_; ++attempt) {
-        std::string candidate = path_ + ".~" + std::to_string(attempt);
+        std::wstring candidate = path_ + L".~" + std::to_wstring(attempt);
         file_ = TRK_File::CreateNew(candidate);
         ok_ = static_cast<bool>(file_);
         if (ok_) {
             temporaryPath_ = std::move(candidate);
-        } else if (!FileExists(candidate)) {
+        } else if (GetFileAttributesW(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) {
             return;
         }
     }
@@ -114,7 +121,7 @@ bool TFileReplacement::Finish() {
 }
 
 bool TFileReplacement::Commit() {
-    ok_ = Finish() && MoveFileExA(temporaryPath_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    ok_ = Finish() && MoveFileExW(temporaryPath_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
     if (ok_) temporaryPath_.clear();
     return ok_;
 }
@@ -139,4 +146,16 @@ bool FileExists(const std::string& path) {
 
 bool RemoveFile(const std::string& path) {
     return DeleteFileA(path.c_str());
+}
+
+bool RemoveFile(const std::wstring& path) {
+    return DeleteFileW(path.c_str());
+}
+
+std::wstring WidePath(std::string_view path) {
+    std::wstring wide(path.size(), L'\0');
+    const int length = static_cast<int>(path.size());
+    // A code page of several bytes a letter gives fewer letters than bytes.
+    wide.resize(length ? MultiByteToWideChar(CP_ACP, 0, path.data(), length, wide.data(), length) : 0);
+    return wide;
 }

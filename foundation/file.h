@@ -1,10 +1,12 @@
-// Files: the owner of an open one, and the one way to replace one. Paths are in the machine's code page.
+// Files: the owner of an open one, and the one way to replace one. Narrow paths are in the machine's code
+// page; a wide path can name a file that the code page has no letters for.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/bytes.h"
 
@@ -22,6 +24,7 @@ public:
     static TRK_File OpenToUpdate(const std::string& path);
     /// Fails when the file exists already.
     static TRK_File CreateNew(const std::string& path);
+    static TRK_File CreateNew(const std::wstring& path);
 
     explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
 
@@ -49,7 +52,8 @@ private:
 /// failure, the old file is untouched; an uncommitted replacement is deleted.
 class TFileReplacement {
 public:
-    explicit TFileReplacement(std::string path);
+    explicit TFileReplacement(const std::string& path);
+    explicit TFileReplacement(std::wstring path);
     ~TFileReplacement();
     TFileReplacement(const TFileReplacement&) = delete;
     TFileReplacement& operator=(const TFileReplacement&) = delete;
@@ -65,8 +69,8 @@ public:
     [[nodiscard]] bool Commit();
 
 private:
-    std::string path_;
-    std::string temporaryPath_;  ///< Empty unless there is a file of ours to delete.
+    std::wstring path_;
+    std::wstring temporaryPath_;  ///< Empty unless there is a file of ours to delete.
     TRK_File file_;
     bool ok_ = false;
 };
@@ -79,3 +83,7 @@ std::optional<Bytes> ReadWholeFile(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
+bool RemoveFile(const std::wstring& path);
+
+/// The path as the wide calls take it.
+std::wstring WidePath(std::string_view path);

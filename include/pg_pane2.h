@@ -175,7 +175,9 @@ void WINAPI PG_SetFullPage(HWND window);
 void WINAPI PG_Set_ZoomMode(HWND window);
 void WINAPI PG_Set_EditMode(HWND window);
 
-/* The folder and stem of the trained files, such as "data\\ocr". One of more than 255 bytes is ignored. */
+/* The folder and stem of the trained files, such as "data\\ocr". One of more than 255 bytes is refused and
+ * leaves the window without a path, as an empty one does: PG_RecogniteAll then says so and recognises
+ * nothing. */
 void WINAPI PG_SetDataPath(HWND window, const char* path);
 
 /* 20 bytes. */
@@ -406,7 +408,9 @@ void WINAPI PG_Set_FormMode(HWND window, int16_t design, int16_t scrollToField, 
 /* In design mode a double-click beside the fields aligns and renumbers them, and a second one within two
  * seconds writes the form: NAME.frm, NAME.ini, NAME_edit.ini and NAME_list.ini, where NAME is the line
  * "FName=NAME" in the parameters of its first field. This sets their folder, which must exist, for the whole
- * process. It is "d:\\0\\" at first, and again after a null or empty path. */
+ * process. It is "d:\\0\\" at first, and again after a null or empty path. The files bear NAME's own letters
+ * on any machine; a NAME that is empty or all dots, or could lead out of the folder or to a device, gets
+ * none, and a page with neither image nor recognised text gets no NAME.frm. */
 void WINAPI PG_SetFormFolder(const char* folder);
 
 /* Every note is a field, whatever its type. Fields are numbered from 0; pictures do not count. */

@@ -52,23 +52,27 @@ void TPG_Window::ActivateField() {
 }
 
 void TPG_Window::AskHostForValue(UINT notification) {
-    const int32_t index = tracker_.index;
-    const std::optional<std::string> value = Notify(notification, index, kPickBufferSize);
+    const TComponentRef held = page_.users.Ref(tracker_.index);
+    const std::optional<std::string> value = Notify(notification, held, kPickBufferSize);
     if (!value) return;
-    ut_SetText(page_.users, index, *value);
-    InvalidateBox(map_.ToWindowRect(page_.users.Item(index)->Box()));
+    ut_SetText(page_.users, held.index, *value);
+    // A box of its own would have given the host control: look again.
+    const TPG_UserComponent* field = page_.users.Item(held);
+    if (!field) return;
+    InvalidateBox(map_.ToWindowRect(field->Box()));
     // The host may have gone on to another field.
     if (!editor_.IsOpen()) Deselect();
     if (notification == PG_WM_PICK_ENUM) ReleaseCapture();
 }
 
-std::optional<std::string> TPG_Window::Notify(UINT notification, int32_t index, size_t room) {
-    std::string buffer = page_.users.Item(index)->field.text;
+std::optional<std::string> TPG_Window::Notify(UINT notification, TComponentRef field, size_t room) {
+    const TPG_UserComponent* component = page_.users.Item(field);
+    if (!component || !component->IsText()) return std::nullopt;
+    std::string buffer = component->field.text;
     buffer.resize(std::max(room, buffer.size() + 1));
-    const uint32_t serial = ComponentsSerial();
-    SendMessageA(window_, notification, FormFieldOrdinal(page_.users, index),
+    SendMessageA(window_, notification, FormFieldOrdinal(page_.users, field.index),
                  reinterpret_cast<LPARAM>(buffer.data()));
-    if (serial != ComponentsSerial()) return std::nullopt;
+    if (!page_.users.Item(field)) return std::nullopt;
     return buffer.substr(0, buffer.find('\0'));
 }
 

@@ -94,10 +94,10 @@ void TPG_Window::ToggleFieldType(uint32_t bits) {
 void TPG_Window::ChooseComponentFont() {
     const TPG_SubUserData* field = SelectedField();
     if (!field) return;
-    const int32_t index = tracker_.index;
-    const uint32_t serial = ComponentsSerial();
+    const TComponentRef held = page_.users.Ref(tracker_.index);
     const std::optional<TLogFont16> font = AskFont(window_, field->font);
-    if (font && serial == ComponentsSerial()) page_.users.Item(index)->field.font = *font;
+    TPG_UserComponent* component = page_.users.Item(held);
+    if (font && component) component->field.font = *font;
     InvalidateAll();
 }
 
@@ -109,23 +109,19 @@ void TPG_Window::ChooseBackgroundColour() {
 void TPG_Window::DeleteComponent() {
     if (!tracker_.HasSelection()) return;
     page_.users.RemoveAt(tracker_.index);
-    ComponentsReordered();
     DropTracker();
     editor_.Close();
     InvalidateAll();
 }
 
 void TPG_Window::ReplaceByPicture() {
+    // Without a selection nothing could take the picture, so the user is not asked for one.
     if (!tracker_.HasSelection()) return;
-    const int32_t index = tracker_.index;
-    const uint32_t serial = ComponentsSerial();
+    const TComponentRef held = page_.users.Ref(tracker_.index);
     const std::optional<std::string> path = AskPictureFileName(window_);
     TRKDib image;
-    if (path && image.LoadBmp(*path) && serial == ComponentsSerial()) {
-        TPG_UserComponent& component = *page_.users.Item(index);
-        component.picture.image = Bytes(image.Packed().begin(), image.Packed().end());
-        component.kind = ComponentKind::Picture;
-        component.field = {};
+    if (path && image.LoadBmp(*path) && page_.users.Item(held)) {
+        page_.users.MakePicture(held.index, Bytes(image.Packed().begin(), image.Packed().end()));
     }
     InvalidateAll();
 }

@@ -60,7 +60,8 @@ void TPG_Window::OpenInPlaceEdit() {
     if (!Selected() || !Selected()->IsText()) return;
 
     const int32_t index = tracker_.index;
-    const std::optional<std::string> proposal = Notify(PG_WM_FIELD_OPENING, index, kOpeningBufferSize);
+    const std::optional<std::string> proposal =
+        Notify(PG_WM_FIELD_OPENING, page_.users.Ref(index), kOpeningBufferSize);
     if (!proposal || tracker_.index != index || editor_.IsOpen()) return;
     ShowEditor(FieldSetup(*Selected(), map_, *proposal));
 }
@@ -110,23 +111,22 @@ int32_t TPG_Window::StoreEditedText() {
     return tracker_.index;
 }
 
-bool TPG_Window::FinishEditing(bool drop) {
-    const uint32_t serial = ComponentsSerial();
-    const int32_t index = StoreEditedText();
+std::optional<TComponentRef> TPG_Window::FinishEditing(bool drop) {
+    const TComponentRef stored = page_.users.Ref(StoreEditedText());
     DropTracker();
     editor_.Close();
-    if (serial != ComponentsSerial()) return false;
-    SelectComponent(index);
+    if (!page_.users.Item(stored)) return std::nullopt;
+    SelectComponent(stored.index);
     if (drop && !editor_.IsOpen()) tracker_.Reset();
-    return Notify(PG_WM_FIELD_STORED, index, 0) && !editor_.IsOpen();
+    if (!Notify(PG_WM_FIELD_STORED, stored, 0) || editor_.IsOpen()) return std::nullopt;
+    return stored;
 }
 
 bool TPG_Window::CommitInPlaceEdit(bool drop) {
     if (!editor_.IsOpen()) return true;
-    const uint32_t serial = ComponentsSerial();
-    FinishEditing(drop);
+    const std::optional<TComponentRef> stored = FinishEditing(drop);
     if (!editor_.IsOpen()) SetFocus(window_);
-    return serial == ComponentsSerial() && !editor_.IsOpen();
+    return stored && page_.users.Item(*stored) && !editor_.IsOpen();
 }
 
 bool TPG_Window::CommitAndDeselect() {

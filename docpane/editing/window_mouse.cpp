@@ -4,25 +4,27 @@
 #include "docpane/editing/keys.h"
 #include "docpane/window/pg_window.h"
 
+// A selection outlives the start of zoom mode, and is moved and resized there as in edit mode; a press
+// beside an open editor only commits it. It is a press on the bare page that zooms.
 void TPG_Window::OnLButtonDown(POINT at) {
-    if (IsPageEmpty() || modes_.IsFormFillMode() || tracker_.IsDragging()) return;
-    if (modes_.zoom) {
-        PressToZoom(at);
-    } else if (tracker_.mode == TrackerMode::Editing) {
+    if (IsPageEmpty() || tracker_.IsDragging()) return;
+    if (modes_.zoom && IsKeyHeld(VK_SHIFT)) {
+        map_.ZoomIn(at);
+        return Refresh();
+    }
+    if (modes_.IsFormFillMode()) return;
+    if (tracker_.mode == TrackerMode::Editing) {
         ClickWhileEditing(at);
     } else if (tracker_.mode == TrackerMode::Selected) {
         PressOnSelection(at);
+    } else if (modes_.zoom) {
+        PressToZoom(at);
     } else {
         PressOnPage(at);
     }
 }
 
 void TPG_Window::PressToZoom(POINT at) {
-    if (!CommitAndDeselect()) return;
-    if (IsKeyHeld(VK_SHIFT)) {
-        map_.ZoomIn(at);
-        return Refresh();
-    }
     tracker_.tool = Tool::Zoom;
     StartRubberBand(at);
     UseCursor(Cursor::ZoomRect);
@@ -51,7 +53,8 @@ void TPG_Window::PressOnSelection(POINT at) {
 
 void TPG_Window::OnMouseMove(POINT at) {
     if (tracker_.IsDragging()) {
-        if (modes_.zoom) UseCursor(Cursor::ZoomRect);
+        if (modes_.zoom)
+            UseCursor(tracker_.mode == TrackerMode::RubberBand ? Cursor::ZoomRect : Cursor::ZoomMode);
         DragTo(at);
     } else if (modes_.zoom) {
         UseCursor(IsPageEmpty() ? Cursor::Cross : Cursor::ZoomMode);

@@ -1,6 +1,7 @@
 // The form folder, and the four files that a form has in it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,10 @@ void SetFormFolder(std::string_view folder);
 /// With its closing backslash.
 const std::string& FormFolder();
 
-/// A form's name comes from its document. False for one that could lead out of the folder or to a device.
-bool IsPlainFileName(std::string_view name);
+/// The name of a form's files, which comes from its document in code page 1250. None for a name that is
+/// empty or all dots, or that could lead out of the folder or to a device.
+std::optional<std::wstring> FormFileName(std::string_view name);
 
-/// Writes NAME.frm and the three profile files. None replaces an old file before all four are whole.
-bool WriteFormFiles(const std::string& name, const TPageContent& page, const TFormDefinition& definition);
+/// Writes NAME.frm and the three profile files. None replaces an old file before all are whole. A page
+/// that a document file would not take has no NAME.frm: an old one is removed once the others are written.
+bool WriteFormFiles(std::string_view name, const TPageContent& page, const TFormDefinition& definition);

@@ -47,10 +47,13 @@ RECT SnapRectToGrid(RECT rect, int32_t grid) {
 void SortComponentsByPosition(TPG_WndUserInfo& components) {
     struct TPlace {
         uint32_t position;
-        TPG_UserComponent* component;
+        int32_t index;
     };
     std::vector<TPlace> places;
-    for (TPG_UserComponent& c : components) places.push_back({uint32_t{c.top} << 16 | c.left, &c});
+    for (int32_t index = 0; index < components.Count(); ++index) {
+        const TPG_UserComponent& c = *components.Item(index);
+        places.push_back({uint32_t{c.top} << 16 | c.left, index});
+    }
 
     // These exchanges, and no other sort, decide the field numbers of components that share a corner.
     for (auto first = places.begin(); first != places.end(); ++first) {
@@ -59,10 +62,10 @@ void SortComponentsByPosition(TPG_WndUserInfo& components) {
         }
     }
 
-    std::vector<TPG_UserComponent> sorted;
-    sorted.reserve(places.size());
-    for (const TPlace& place : places) sorted.push_back(std::move(*place.component));
-    std::ranges::move(sorted, components.begin());
+    std::vector<int32_t> order;
+    order.reserve(places.size());
+    for (const TPlace& place : places) order.push_back(place.index);
+    components.Reorder(order);
 }
 
 bool RangesOverlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2) {

@@ -64,11 +64,11 @@ void TPG_Window::AddFramedFieldAtPoint(POINT at) {
 }
 
 void TPG_Window::EditSelectedFieldParams() {
-    const int32_t index = tracker_.index;
-    const uint32_t serial = ComponentsSerial();
+    const TComponentRef held = page_.users.Ref(tracker_.index);
     TPG_SubUserData field = Selected()->field;
-    if (EditFieldParams(window_, field) == IDOK && ComponentsSerial() == serial) {
-        page_.users.Item(index)->field = std::move(field);
+    const bool confirmed = EditFieldParams(window_, field) == IDOK;
+    if (TPG_UserComponent* component = page_.users.Item(held); component && confirmed) {
+        component->field = std::move(field);
     }
     InvalidateAll();
 }
@@ -111,7 +111,6 @@ void TPG_Window::FinishFormLayout() {
         if (component.IsText()) component.SetBox(SnapRectToGrid(component.Box(), design_.grid));
     }
     SortComponentsByPosition(page_.users);
-    ComponentsReordered();
     if (GetTickCount() - lastLayoutTime < kWriteWithinMilliseconds) WriteFormDefinition();
     lastLayoutTime = GetTickCount();
     InvalidateAll();
@@ -126,8 +125,9 @@ void TPG_Window::WriteFormDefinition() {
     WriteFormFiles(settings.fileName, page_, definition);
 
     // The boxes give the host control, so they wait until the files are written.
-    const uint32_t serial = ComponentsSerial();
-    for (const int32_t index : definition.skipped) {
-        if (ComponentsSerial() == serial) ut_GetSUT(page_.users, index);
+    std::vector<TComponentRef> pictures;
+    for (const int32_t index : definition.skipped) pictures.push_back(page_.users.Ref(index));
+    for (const TComponentRef& picture : pictures) {
+        if (page_.users.Item(picture)) ut_GetSUT(page_.users, picture.index);
     }
 }

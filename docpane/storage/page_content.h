@@ -22,6 +22,8 @@ struct TPageContent {
     bool HasImage() const { return !image.IsEmpty(); }
     /// No image, recognised page, components or photos.
     bool IsPageEmpty() const;
+    /// Only a page with an image or recognised text is stored in a document file.
+    bool IsStorable() const { return HasImage() || !container.IsEmpty(); }
     /// Drops everything but the page header.
     void Reset();
 

@@ -1,6 +1,7 @@
 #include "docpane/storage/user_components.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "docpane/storage/coordinates.h"
 #include "docpane/storage/error_box.h"
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr const char* kWrongKind = "Zły typ danej"_cp;
+
+/// Shared by all lists, so that a list that takes the place of another never has its generation.
+std::atomic<uint32_t> lastGeneration = 0;
 
 bool ReadComponent(TByteReader& in, TPG_UserComponent& component) {
     TByteReader ahead = in;
@@ -40,8 +44,41 @@ void TPG_UserComponent::MoveBoxTo(POINT topLeft) {
     SetBox({left + across, top + down, right + across, bottom + down});
 }
 
+void TPG_WndUserInfo::Reshaped() {
+    generation_ = ++lastGeneration;
+}
+
+TPG_UserComponent& TPG_WndUserInfo::Add() {
+    Reshaped();
+    return components_.emplace_back();
+}
+
 void TPG_WndUserInfo::RemoveAt(int32_t index) {
-    if (Holds(index)) components_.erase(components_.begin() + index);
+    if (!Holds(index)) return;
+    Reshaped();
+    components_.erase(components_.begin() + index);
+}
+
+void TPG_WndUserInfo::Clear() {
+    Reshaped();
+    components_.clear();
+}
+
+void TPG_WndUserInfo::MakePicture(int32_t index, Bytes image) {
+    if (!Holds(index)) return;
+    Reshaped();
+    TPG_UserComponent& component = components_[index];
+    component.kind = ComponentKind::Picture;
+    component.field = {};
+    component.picture.image = std::move(image);
+}
+
+void TPG_WndUserInfo::Reorder(const std::vector<int32_t>& order) {
+    Reshaped();
+    std::vector<TPG_UserComponent> arranged;
+    arranged.reserve(components_.size());
+    for (const int32_t index : order) arranged.push_back(std::move(components_[index]));
+    components_ = std::move(arranged);
 }
 
 size_t TPG_WndUserInfo::StoredSize() const {

@@ -47,9 +47,18 @@ struct TPG_UserComponent : TComponentHead {
     void MoveBoxTo(POINT topLeft);
 };
 
-/// Adding or removing a component moves the others: hold an index, not a pointer, while the host can act.
+/// Names a component across a call during which the host may act, and so change the list or replace it.
+struct TComponentRef {
+    int32_t index = -1;
+    uint32_t generation = 0;
+};
+
+/// Adding or removing a component moves the others: hold a TComponentRef, not a pointer or a bare index,
+/// while the host can act.
 class TPG_WndUserInfo {
 public:
+    TPG_WndUserInfo() { Reshaped(); }
+
     bool IsEmpty() const { return components_.empty(); }
     int32_t Count() const { return static_cast<int32_t>(components_.size()); }
 
@@ -59,10 +68,23 @@ public:
         return Holds(index) ? &components_[index] : nullptr;
     }
 
+    TComponentRef Ref(int32_t index) const { return {index, generation_}; }
+    /// What the reference names. Null when it names nothing, and once the list has changed its shape, or is
+    /// another list: the list has a new generation, unlike that of any other list, after every change that
+    /// can make an index name another component, or the same one as another kind: adding, removing,
+    /// reordering, a change of kind.
+    TPG_UserComponent* Item(const TComponentRef& ref) {
+        return ref.generation == generation_ ? Item(ref.index) : nullptr;
+    }
+
     /// A new last component: a framed note without box or text.
-    TPG_UserComponent& Add() { return components_.emplace_back(); }
+    TPG_UserComponent& Add();
     void RemoveAt(int32_t index);
-    void Clear() { components_.clear(); }
+    void Clear();
+    /// The component, whatever it was, becomes a picture of this packed image.
+    void MakePicture(int32_t index, Bytes image);
+    /// Puts the components in this order of their present indices, each of which it holds once.
+    void Reorder(const std::vector<int32_t>& order);
 
     auto begin() { return components_.begin(); }
     auto end() { return components_.end(); }
@@ -81,8 +103,10 @@ public:
 
 private:
     bool Holds(int32_t index) const { return index >= 0 && index < Count(); }
+    void Reshaped();
 
     std::vector<TPG_UserComponent> components_;
+    uint32_t generation_;
 };
 
 /// The field record of a component. Null, after telling the user, when there is no such text component.

@@ -130,9 +130,6 @@ public:
     const TPG_Tracker& Tracker() const { return tracker_; }
     /// Null without a selection.
     TPG_UserComponent* Selected() { return page_.users.Item(tracker_.index); }
-    /// Rises whenever a component's index may have come to mean another one.
-    uint32_t ComponentsSerial() const { return pageSerial_ + reorderings_; }
-    void ComponentsReordered() { ++reorderings_; }
 
     /// The first component that shows at the point, or -1.
     int32_t ComponentAtPoint(POINT at) const;
@@ -147,8 +144,8 @@ public:
 
     /// Over the selected component; without one, over the tracker's rectangle, for a new note.
     void OpenInPlaceEdit();
-    /// Stores the text and tells the host. False when the host has answered by changing the page or by
-    /// opening an editor: whatever was to follow is then left undone.
+    /// Stores the text and tells the host. False when the host has answered by changing the page or the
+    /// components, or by opening an editor: whatever was to follow is then left undone.
     bool CommitInPlaceEdit(bool drop);
     bool CommitAndKeep() { return CommitInPlaceEdit(false); }
     /// The text that was typed is lost.
@@ -253,8 +250,9 @@ private:
     void FollowViewWithEditor();
     /// Returns the index of the component that has taken the text.
     int32_t StoreEditedText();
-    /// CommitInPlaceEdit for an editor that is open, without taking the focus.
-    bool FinishEditing(bool drop);
+    /// CommitInPlaceEdit for an editor that is open, without taking the focus. Names the component that has
+    /// taken the text; nothing where CommitInPlaceEdit is false.
+    std::optional<TComponentRef> FinishEditing(bool drop);
     /// Does nothing without an editor. False as for CommitInPlaceEdit.
     bool CommitAndDeselect();
     void OnEditorLosingFocus();
@@ -269,8 +267,8 @@ private:
     void ActivateOnDoubleClick(POINT at);
     void AskHostForValue(UINT notification);
     /// Sends a component's text to the host, in a buffer of at least `room` bytes. Returns what is in the
-    /// buffer afterwards, or nothing when the index no longer means that component.
-    std::optional<std::string> Notify(UINT notification, int32_t index, size_t room);
+    /// buffer afterwards, or nothing when the reference no longer names that component.
+    std::optional<std::string> Notify(UINT notification, TComponentRef field, size_t room);
 
     // ---- forms/window_design.cpp
 
@@ -301,7 +299,6 @@ private:
     TViewModes modes_;
     TPG_Tracker tracker_;
     TInPlaceEdit editor_;
-    uint32_t reorderings_ = 0;
     TDesignMetrics design_;
 
     TStatusBar status_;

@@ -48,7 +48,8 @@ private:
 };
 
 void TPG_Window::SetDataPath(std::string_view path) {
-    if (path.size() <= kLongestDataPath) dataPath_ = path;
+    // A path that is refused must not leave the previous one in use: recognition then says what is wrong.
+    dataPath_ = path.size() <= kLongestDataPath ? path : std::string_view();
 }
 
 int32_t TPG_Window::ReportProgress(int32_t percent) {

@@ -40,7 +40,7 @@ bool TPG_Window::SetTransfer(const TTransferView& transfer) {
 }
 
 bool TPG_Window::SaveCurrentToFile(const std::string& path, TPGFileHeader header, bool append) const {
-    if (page_.container.IsEmpty() && !page_.HasImage()) {
+    if (!page_.IsStorable()) {
         if (!append) RemoveFile(path);
         return false;
     }

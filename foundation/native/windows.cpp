@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "foundation/code_page.h"
 
@@ -27,6 +29,12 @@ int DescriptorOf(HANDLE file) {
 BOOL Transferred(ssize_t result, DWORD* done) {
     *done = result < 0 ? 0 : static_cast<DWORD>(result);
     return result >= 0;
+}
+
+std::string NarrowPath(const wchar_t* path) {
+    std::string narrow;
+    for (; *path; ++path) narrow += *path < 0x100 ? static_cast<char>(*path) : '?';
+    return narrow;
 }
 
 }  // namespace
@@ -105,6 +113,30 @@ BOOL MoveFileExA(const char* from, const char* to, DWORD) {
 
 BOOL DeleteFileA(const char* path) {
     return unlink(path) == 0;
+}
+
+int MultiByteToWideChar(UINT, DWORD, const char* text, int length, wchar_t* wide, int room) {
+    if (room == 0) return length;
+    const int count = std::min(length, room);
+    for (int i = 0; i < count; ++i) wide[i] = static_cast<unsigned char>(text[i]);
+    return count;
+}
+
+HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD sharing, void*, DWORD disposition, DWORD,
+                   HANDLE) {
+    return CreateFileA(NarrowPath(path).c_str(), access, sharing, nullptr, disposition, 0, nullptr);
+}
+
+DWORD GetFileAttributesW(const wchar_t* path) {
+    return GetFileAttributesA(NarrowPath(path).c_str());
+}
+
+BOOL MoveFileExW(const wchar_t* from, const wchar_t* to, DWORD flags) {
+    return MoveFileExA(NarrowPath(from).c_str(), NarrowPath(to).c_str(), flags);
+}
+
+BOOL DeleteFileW(const wchar_t* path) {
+    return DeleteFileA(NarrowPath(path).c_str());
 }
 
 int MessageBoxW(HWND, const wchar_t* text, const wchar_t* caption, UINT) {

@@ -129,6 +129,15 @@ DWORD GetFileAttributesA(const char* path);
 BOOL MoveFileExA(const char* from, const char* to, DWORD);
 BOOL DeleteFileA(const char* path);
 
+// A wide path stands for the narrow one of its characters below 256, the others being '?'; narrow paths
+// are taken a byte a character. The native programs make wide paths only of narrow ones.
+constexpr UINT CP_ACP = 0;
+int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, wchar_t* wide, int room);
+HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD sharing, void*, DWORD disposition, DWORD, HANDLE);
+DWORD GetFileAttributesW(const wchar_t* path);
+BOOL MoveFileExW(const wchar_t* from, const wchar_t* to, DWORD);
+BOOL DeleteFileW(const wchar_t* path);
+
 // ---- The rest
 
 constexpr UINT MB_OK = 0, MB_ICONSTOP = 0x10, MB_SYSTEMMODAL = 0x1000;

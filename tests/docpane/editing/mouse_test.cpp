@@ -32,6 +32,29 @@ TEST_F(Zooming, FollowsMouseAndKeys) {
     EXPECT_TRUE(Users().IsEmpty());
 }
 
+TEST_F(Zooming, LeavesASelectionToBeMovedOrResized) {
+    const struct {
+        POINT from, to;
+        Edges box;
+        bool zooms;
+    } cases[] = {
+        {{150, 130}, {160, 150}, {110, 120, 210, 180}, false},
+        {{199, 159}, {209, 179}, {100, 100, 210, 180}, false},
+        {{300, 300}, {390, 390}, {100, 100, 200, 160}, true},
+    };
+    TPG_UserComponent& note = AddNote(Users(), {}, "");
+    for (const auto& c : cases) {
+        note.SetBox({100, 100, 200, 160});
+        PG_Set_EditMode(window);
+        pane->SetFixedZoom(16384);
+        Click({150, 130});
+        PG_Set_ZoomMode(window);
+        Drag(c.from, c.to);
+        EXPECT_EQ(EdgesOf(note.Box()), c.box) << "from " << c.from.x << ", " << c.from.y;
+        EXPECT_EQ(pane->Map().Zoom() != 1.0f, c.zooms) << "from " << c.from.x << ", " << c.from.y;
+    }
+}
+
 TEST_F(Zooming, ComesBackAfterTheExportOfAnArea) {
     AddLine(pane->Page(), "gora", {50, 50}, 20, 10);
     AddLine(pane->Page(), "dol", {50, 200}, 20, 10);

@@ -1,7 +1,12 @@
 // Filling a form: the user's clicks and keys, the host's notifications, and the exports for fields.
+#include <dlgs.h>
+
 #include <cstring>
 
+#include "docpane/resources/commands.h"
+#include "foundation/message_box.h"
 #include "tests/docpane/editing/user_fixture.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
@@ -73,6 +78,17 @@ TEST_F(Filling, AClickActsByTheFieldsType) {
         EXPECT_EQ(TakeHeard(), c.heard) << c.type;
         EXPECT_TRUE(Selection() == -1 && !Editor()) << c.type;
     }
+}
+
+TEST_F(Filling, ATickTakenOffLeavesNoTrace) {
+    // A form's image is drawn over what lies on its white, not in place of it.
+    AddField("X", kCheckboxField).font.height = 20;
+    UpdateWindow(window);
+    Click(MiddleOf(0));
+    ASSERT_EQ(Component(0).field.text, " ");
+    const TCanvas shown = TCanvas::Of(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(TCanvas::Of(window) == shown);
 }
 
 TEST_F(Filling, TheHostProposesATextOnlyForAnEmptyField) {
@@ -170,6 +186,41 @@ INSTANTIATE_TEST_SUITE_P(, HostUpheaval,
                                          TUpheaval{"DestroyedOnStoring", PG_WM_FIELD_STORED, true},
                                          TUpheaval{"DestroyedOnPicking", PG_WM_PICK_LIST, true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(Filling, AFieldThatTheHostTurnsIntoAPictureTakesNoText) {
+    const TTempFolder folder;
+    TRKDib image;
+    image.CreateWhite(16, 8);
+    image.SaveBmp(folder.Path("picture.bmp"));
+    Texts boxes;
+    // While a box is open the host can act, and here it takes the page away.
+    const TMessageHook previous = SetMessageHook([&](std::string_view text, std::string_view, UINT) {
+        boxes.push_back(ToUtf8(text));
+        pane->ReplacePage({});
+        return IDOK;
+    });
+    for (const uint32_t type : {uint32_t{0}, uint32_t{kListField}}) {
+        Users().Clear();
+        AddField("a", type);
+        host = [&](UINT notification, WPARAM, char* buffer) {
+            if (notification != PG_WM_FIELD_OPENING && notification != PG_WM_PICK_LIST) return;
+            std::strcpy(buffer, "picked");
+            const TWhenModal choose([&](HWND dialog) {
+                for (const int name : {edt1, cmb13})
+                    SetDlgItemTextA(dialog, name, folder.Path("picture.bmp").c_str());
+                PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            });
+            SendMessageA(window, WM_COMMAND, IDM_INSERT_PICTURE, 0);
+        };
+        PG_EditField(window, 0);
+        host = nullptr;
+        EXPECT_FALSE(Editor()) << type;
+        EXPECT_EQ(boxes, Texts{}) << type;
+        ASSERT_EQ(Users().Count(), 1) << type;
+        EXPECT_TRUE(Component(0).IsPicture()) << type;
+    }
+    SetMessageHook(previous);
+}
 
 TEST_F(Filling, FieldsAreNumberedWithoutThePictures) {
     AddField("A");

@@ -5,6 +5,8 @@
 #include "docpane/forms/form_files.h"
 #include "docpane/forms/settings_text.h"
 #include "docpane/storage/page_content.h"
+#include "foundation/code_page.h"
+#include "tests/docpane/page_fixture.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/page_painter.h"
 #include "tests/support/temp_folder.h"
@@ -119,16 +121,44 @@ TEST_F(FormDefinition, ANameCannotLeaveTheFolderOrReachADevice) {
     CreateDirectoryA(folder.Path("forms").c_str(), nullptr);
     PG_SetFormFolder(folder.Path("forms").c_str());
     for (const char* name :
-         {"..\\up", "../up", "c:x", "a:stream", "nul", "Con .old", "COM1", "lpt\xB9", "a\tb"}) {
-        EXPECT_FALSE(IsPlainFileName(name) || WriteFormFiles(name, page, {})) << name;
+         {"..\\up", "../up", "c:x", "a:stream", "nul", "Con .old", "COM1", "a\tb", "", ".", "..", "..."}) {
+        EXPECT_FALSE(FormFileName(name) || WriteFormFiles(name, page, {})) << name;
     }
     EXPECT_TRUE(RemoveDirectoryA(folder.Path("forms").c_str())) << "it is empty";
     EXPECT_TRUE(folder.FileNames().empty());
-    for (const char* name : {"console", "com10", "nul1", "PIT 37.v2"})
-        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    for (const char* name : {"console", "com10", "nul1", "PIT 37.v2", ".a", "COMą"_cp, "lptł"_cp, "LPT˛"_cp})
+        EXPECT_TRUE(FormFileName(name)) << name;
+    EXPECT_EQ(FormFileName("Łąka"_cp), L"Łąka");
 
     PG_SetFormFolder("");
     EXPECT_EQ(FormFolder(), "d:\\0\\");
+}
+
+TEST_F(FormDefinition, OnlyAPageThatADocumentTakesHasAFormFile) {
+    const TTempFolder folder;
+    PG_SetFormFolder(folder.Path().c_str());
+    Add("N");
+    const TFormDefinition form = Define();
+    const struct {
+        const char* page;
+        std::function<void()> make;
+        bool stored;
+    } cases[] = {
+        {"of fields alone", [] {}, false},
+        {"with text",
+         [&] {
+             AddLine(page, "line", {0, 0}, 20, 10);
+         },
+         true},
+        {"with an image", [&] { page.container.Reset(), page.image = PageFromArt({"#..."}); }, true},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        folder.Write("fn.frm", Bytes{1});
+        ASSERT_TRUE(WriteFormFiles("fn", page, form)) << c.page;
+        EXPECT_EQ(folder.Read("fn.frm").size() > 1, c.stored) << c.page;
+        EXPECT_EQ(folder.FileNames().size(), c.stored ? 4u : 3u) << c.page;
+    }
 }
 
 TEST_F(FormDefinition, OldFilesStayUntilAllNewOnesAreWhole) {

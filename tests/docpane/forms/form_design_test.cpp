@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "docpane/editing/window_text.h"
 #include "docpane/forms/dialogs.h"
 #include "docpane/resources/dialog_ids.h"
@@ -197,6 +200,37 @@ TEST_F(FormDesign, AFormMustBeginWithAFieldAndReportsItsPictures) {
     DoubleClick({300, 300});
     EXPECT_EQ(messages.Take(), Texts(4, ": Zły typ danej\r\n1"));
     EXPECT_EQ(Profile("fn.ini", "CONFIG", "Liczba pol"), "1");
+}
+
+TEST_F(FormDesign, TheFilesBearTheFormsNameOrNoneAtAll) {
+    const auto files = [](std::wstring name) {
+        return std::vector<std::wstring>{name + L".frm", name + L".ini", name + L"_edit.ini",
+                                         name + L"_list.ini"};
+    };
+    const struct {
+        const char* name;
+        std::vector<std::wstring> files;
+    } cases[] = {
+        {"", {}},
+        {"..", {}},
+        {"COMą"_cp, files(L"COMą")},
+        {"LPTł"_cp, files(L"LPTł")},
+        {"Żółw"_cp, files(L"Żółw")},
+    };
+    AddField("a");
+    for (const auto& c : cases) {
+        Component(0).field.parameters = std::string("FName=") + c.name;
+        DoubleClick({300, 300});
+        DoubleClick({300, 300});
+        std::vector<std::wstring> written;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            written.push_back(entry.path().filename().wstring());
+            std::filesystem::remove(entry.path());
+        }
+        std::ranges::sort(written);
+        EXPECT_TRUE(written == c.files) << ToUtf8(c.name);
+    }
+    EXPECT_EQ(messages.Take(), Texts{});
 }
 
 TEST_F(FormDesign, TheDialogKeepsLongStringsAndTheBitsThatItDoesNotShow) {

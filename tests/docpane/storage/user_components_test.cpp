@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/message_log.h"
 
@@ -88,6 +90,39 @@ TEST(UserComponents, RefuseDamagedBlocks) {
         EXPECT_EQ(users.Count(), c.kept) << c.what;
         EXPECT_EQ(log.Take().size(), c.messages) << c.what;
     }
+}
+
+TEST(UserComponents, AReferenceLastsUntilTheListChangesItsShape) {
+    const Bytes block = MixedComponents().Save();
+    const struct {
+        const char* change;
+        std::function<void(TPG_WndUserInfo&)> make;
+        bool lasts;
+    } cases[] = {
+        {"a text", [](TPG_WndUserInfo& users) { users.Item(0)->field.text = "x"; }, true},
+        {"a box", [](TPG_WndUserInfo& users) { users.Item(0)->SetBox({}); }, true},
+        {"an addition", [](TPG_WndUserInfo& users) { users.Add(); }, false},
+        {"a removal", [](TPG_WndUserInfo& users) { users.RemoveAt(3); }, false},
+        {"a change of kind", [](TPG_WndUserInfo& users) { users.MakePicture(2, {}); }, false},
+        {"a new order",
+         [](TPG_WndUserInfo& users) {
+             users.Reorder({0, 1, 3, 2});
+         },
+         false},
+        {"a load", [&](TPG_WndUserInfo& users) { ASSERT_TRUE(users.Load(block)); }, false},
+        {"another list", [](TPG_WndUserInfo& users) { users = MixedComponents(); }, false},
+    };
+    for (const auto& c : cases) {
+        TPG_WndUserInfo users = MixedComponents();
+        const TComponentRef field = users.Ref(2);
+        c.make(users);
+        EXPECT_EQ(users.Item(field) == users.Item(2), c.lasts) << c.change;
+    }
+    TPG_WndUserInfo users = MixedComponents();
+    users.Reorder({3, 2, 1, 0});
+    EXPECT_EQ(users.Item(2)->picture.image, (Bytes{9, 8, 7}));
+    EXPECT_EQ(users.Item(1)->field.name, "Data");
+    EXPECT_FALSE(users.Item(users.Ref(4)));
 }
 
 TEST(UserComponents, AreSearchedWithoutWhiteSpaceLabelsAndMacros) {

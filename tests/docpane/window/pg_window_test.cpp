@@ -154,10 +154,14 @@ struct AnnotatedScan : testing::Test {
 };
 
 TEST_F(AnnotatedScan, IsKeptWhenTheDataPathIsMissingOrTooLong) {
-    PG_SetDataPath(window, std::string(256, 'x').c_str());
-    EXPECT_EQ(PG_RecogniteAll(window, nullptr, &options, nullptr), 0);
-    EXPECT_EQ(log.Take(), TMessageLog::Messages{": Incorect data path"});
-    EXPECT_TRUE(IsUntouched());
+    const std::string good = folder.Path("ocr"), tooLong(256, 'x');
+    const std::vector<std::string> cases[] = {{tooLong}, {good, tooLong}, {good, ""}};
+    for (const std::vector<std::string>& paths : cases) {
+        for (const std::string& path : paths) PG_SetDataPath(window, path.c_str());
+        EXPECT_EQ(PG_RecogniteAll(window, nullptr, &options, nullptr), 0) << paths.size();
+        EXPECT_EQ(log.Take(), TMessageLog::Messages{": Incorect data path"}) << paths.size();
+        EXPECT_TRUE(IsUntouched());
+    }
 }
 
 TEST_F(AnnotatedScan, IsKeptOrWhollyRecognisedWhicheverAllocationFails) {
