@@ -12,7 +12,8 @@ public:
     TCompactObjects() : TandQueryDataSet(1023) {}
 
     /// Starts a query, to be read with Next, for the objects whose box lies wholly inside this one (x2 and y2
-    /// exclusive; all four are compared unsigned). Does nothing while the list is not indexed.
+    /// exclusive). It may reach beyond the page's top or left edge: a bound below 0 counts as 0, where the
+    /// unsigned keys would read it as a huge one. Does nothing while the list is not indexed.
     void SelectRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     int32_t Compare(int32_t index, const TCompactObject& a, const TCompactObject& b) const override {
