@@ -21,11 +21,11 @@ public:
     }
     static int32_t CompareKey(int32_t index, const TCompactObject& a, const TCompactObject& b);
 
-    /// Used objects and separators count as well: only merged ones stay out of the indexes.
-    static bool IsLive(const TCompactObject& object) { return object.state != ObjectState::Merged; }
+    /// Any state but Merged: used objects and separators enter the indexes as well.
+    static bool IsUnmerged(const TCompactObject& object) { return object.state != ObjectState::Merged; }
 
 private:
-    bool IsMember(int32_t, const TCompactObject& object) const override { return IsLive(object); }
+    bool IsMember(int32_t, const TCompactObject& object) const override { return IsUnmerged(object); }
 };
 
 /// Objects picked from a list that somebody else owns.
