@@ -43,6 +43,7 @@ struct TABSCompactObject {
     TSegment* firstRun;
     TSegment* lastRun;
 
+    /// Only state Live: neither merged, nor used by a character, nor a separator.
     bool IsLive() const { return state == ObjectState::Live; }
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }

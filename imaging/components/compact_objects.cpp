@@ -1,12 +1,16 @@
 #include "imaging/components/compact_objects.h"
 
+#include <algorithm>
+
+// Every indexed object's box is the right way round, left <= right and top <= bottom, as the builder and the
+// separators of a text box make it; the last step relies on that.
 void TCompactObjects::SelectRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (!IsIndexed()) return;
     TCompactObject key{};
-    key.left = x1;
-    key.top = y1;
-    key.right = x2;
-    key.bottom = y2;
+    key.left = std::max(x1, 0);
+    key.top = std::max(y1, 0);
+    key.right = std::max(x2, 0);
+    key.bottom = std::max(y2, 0);
 
     ResetRanges();
     Seek(0, kByLeft), AndFrom(key);

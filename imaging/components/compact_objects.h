@@ -12,7 +12,8 @@ public:
     TCompactObjects() : TandQueryDataSet(1023) {}
 
     /// Starts a query, to be read with Next, for the objects whose box lies wholly inside this one (x2 and y2
-    /// exclusive; all four are compared unsigned). Does nothing while the list is not indexed.
+    /// exclusive). It may reach beyond the page's top or left edge: a bound below 0 counts as 0, where the
+    /// unsigned keys would read it as a huge one. Does nothing while the list is not indexed.
     void SelectRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     int32_t Compare(int32_t index, const TCompactObject& a, const TCompactObject& b) const override {
@@ -20,11 +21,11 @@ public:
     }
     static int32_t CompareKey(int32_t index, const TCompactObject& a, const TCompactObject& b);
 
-    /// Used objects and separators count as well: only merged ones stay out of the indexes.
-    static bool IsLive(const TCompactObject& object) { return object.state != ObjectState::Merged; }
+    /// Any state but Merged: used objects and separators enter the indexes as well.
+    static bool IsUnmerged(const TCompactObject& object) { return object.state != ObjectState::Merged; }
 
 private:
-    bool IsMember(int32_t, const TCompactObject& object) const override { return IsLive(object); }
+    bool IsMember(int32_t, const TCompactObject& object) const override { return IsUnmerged(object); }
 };
 
 /// Objects picked from a list that somebody else owns.

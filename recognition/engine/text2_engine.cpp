@@ -26,8 +26,7 @@ void TText2OcrEngine::ClearPrivateLists() {
 std::vector<TCompactObject*> TText2OcrEngine::ObjectsIn(const TPixelBox& box) {
     TCompactObjects& objects = bound_.stream->Objects();
     EnsureIndexed(objects);
-    // The query compares unsigned, and would find nothing in a region that starts above the page.
-    objects.SelectRect(std::max(box.x1, 0), std::max(box.y1, 0), box.x2, box.y2);
+    objects.SelectRect(box.x1, box.y1, box.x2, box.y2);
     std::vector<TCompactObject*> inside;
     while (TCompactObject* object = objects.Next()) {
         if (TCompactStream::Filter(*object, ObjectState::Live, kMaxSpeckPixels)) inside.push_back(object);

@@ -55,9 +55,7 @@ bool TCharCorectorAssocNet::CheckTestRects(const TCharCorectorNode& node, TGlyph
 void TCharCorectorAssocNet::TakeObjectsInRect(TFrameBox box, TGlyphFrame& frame, CompactObjManager& objects) {
     TCompactObjects& list = objects.Objects();
     if (!list.IsIndexed()) list.Reindex();
-    // The query compares unsigned: a rectangle that reaches beyond the page's edge would select nothing.
-    const auto onPage = [](int32_t coordinate) { return std::max(coordinate, 0); };
-    objects.SelectRect(onPage(box.x1), onPage(box.y1), onPage(box.x2), onPage(box.y2));
+    objects.SelectRect(box.x1, box.y1, box.x2, box.y2);
     while (TCompactObject* object = list.Next()) {
         if (!object->IsLive()) continue;
         object->state = ObjectState::Used;

@@ -33,7 +33,8 @@ struct TVisit {
     int64_t everyChild = 0, dearestChild = 0;
 };
 
-/// Depth first and without recursion, since a damaged tree may be as deep as it is large.
+/// Depth first and without recursion, since a damaged tree may be as deep as it is large. The ranges must be
+/// sound: every child is a vertex, and none is met again while it is on the path.
 bool MeasureWork(const TOCRTree& tree, int32_t start, std::vector<int32_t>& work, std::vector<TVisit>& path) {
     work[start] = kOnPath;
     path.push_back({start});
@@ -44,10 +45,6 @@ bool MeasureWork(const TOCRTree& tree, int32_t start, std::vector<int32_t>& work
         if (child == kNoVertex) {
             work[visit.vertex] = static_cast<int32_t>(visit.Work());
             path.pop_back();
-        } else if (child < 0 || child >= std::ssize(work)) {
-            visit.AddChild(tree, {}, 0);
-        } else if (work[child] == kOnPath) {
-            return false;
         } else if (work[child] == kUnvisited) {
             work[child] = kOnPath;
             path.push_back({child});
@@ -61,6 +58,7 @@ bool MeasureWork(const TOCRTree& tree, int32_t start, std::vector<int32_t>& work
 }  // namespace
 
 bool AllWalksEndSoon(const TOCRTree& tree) {
+    if (!tree.HasSoundRanges()) return false;
     std::vector<int32_t> work(tree.vertices.StoredCount(), kUnvisited);
     std::vector<TVisit> path;
     for (int32_t vertex = 0; vertex < std::ssize(work); ++vertex) {

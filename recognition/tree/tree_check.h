@@ -3,9 +3,9 @@
 
 class TOCRTree;
 
-/// False when the graph has a cycle, when a node stands at another vertex than it names, or when the tests
-/// for a single cell could run to more records than any trained tree needs. Takes time in proportion to the
-/// tree.
+/// False when the branch ranges and the branches disagree or make a cycle (TBranchRanges::IsSound), when a
+/// node stands at another vertex than it names, or when the tests for a single cell could run to more records
+/// than any trained tree needs. Takes time in proportion to the tree.
 ///
-/// Indexes that lead outside a list need no check: to the walk they are missing children and failed tests.
+/// Test indexes that lead outside their lists need no check: to the walk they are failed tests.
 bool AllWalksEndSoon(const TOCRTree& tree);

@@ -1,37 +1,26 @@
 // The graph under the decision tree: vertices that name their range of branches, and nothing else.
 //
-// The branch list is grouped by source. A position that names no record is never an error: it has no
-// children.
+// The branch list is grouped by source, as in every graph of the recogniser (TBranchRanges). A position that
+// names no record is never an error: it has no children.
 #pragma once
 
 #include <string>
 
 #include "foundation/data_path.h"
 #include "foundation/records/list_file.h"
+#include "recognition/nets/branch_ranges.h"
 
-constexpr int32_t kNoVertex = -1;
+constexpr int32_t kNoVertex = kNoIndex;
 
 #pragma pack(push, 1)
 /// The positions of the vertex's first and last branch; -1 without branches.
 struct TVertex {
     int32_t first = -1, last = -1;
 };
-
-struct TBranch {
-    int32_t source, target;
-};
 #pragma pack(pop)
-static_assert(sizeof(TVertex) == 8 && sizeof(TBranch) == 8);
+static_assert(sizeof(TVertex) == 8);
 
 using TVertexList = TAllocatedFile<TVertex>;
-
-class TBranchList : public TAllocatedFile<TBranch> {
-public:
-    using TAllocatedFile::TAllocatedFile;
-
-    /// Does nothing for a position outside 0..Count(), or when the list cannot grow.
-    void InsertAt(int32_t position, TBranch branch);
-};
 
 class TVirtualNet {
 public:
@@ -48,25 +37,27 @@ public:
     /// Null when the list cannot grow.
     TVertex* AddVertex() { return vertices.Append({}); }
     /// The target becomes the source's last child. False when either vertex does not exist.
-    bool AddBranch(int32_t source, int32_t target);
+    bool AddBranch(int32_t source, int32_t target) { return Ranges().AddBranch(source, target); }
     /// False when a branch comes from a vertex that does not exist.
-    bool RebuildVertexRanges();
+    bool RebuildVertexRanges() { return Ranges().RebuildBranchRanges(); }
+    /// See TBranchRanges::IsSound.
+    bool HasSoundRanges() const { return Ranges().IsSound(); }
 
     /// The k-th child, counted from 0, or kNoVertex.
-    int32_t ChildOf(int32_t vertex, int32_t k) const {
-        const TVertex* range = vertices.Stored(vertex);
-        if (!range || range->first < 0 || k < 0 || int64_t{range->first} + k > range->last) return kNoVertex;
-        const TBranch* branch = branches.Stored(range->first + k);
-        return branch && branch->source == vertex ? branch->target : kNoVertex;
-    }
+    int32_t ChildOf(int32_t vertex, int32_t k) const { return Ranges().BranchTarget(vertex, k); }
 
     /// -1 for a vertex that does not exist.
-    int32_t ChildCount(int32_t vertex) const;
+    int32_t ChildCount(int32_t vertex) const { return Ranges().ChildCount(vertex); }
 
     TVertexList vertices{3855};
-    TBranchList branches{8191};
+    TStandardBranchList branches{8191};
 
 protected:
+    TBranchRanges<TVertexList, TStandardBranchList> Ranges() { return {vertices, branches}; }
+    TBranchRanges<const TVertexList, const TStandardBranchList> Ranges() const {
+        return {vertices, branches};
+    }
+
     /// Writes one more list. Returns the error so far, or else this list's.
     template <class List>
     static ErrorWord SaveList(List& list, const std::string& dataPath, std::string_view extension,

@@ -108,14 +108,21 @@ TEST(Components, ARectangleSelectsTheObjectsWhollyInsideIt) {
     stream.Run();
     stream.Objects().Reindex();
 
-    for (const RECT& r : {RECT{0, 0, 60, 60}, {10, 20, 31, 45}, {50, 0, 59, 60}, {30, 30, 30, 30}}) {
+    // Rectangles may reach beyond the top and left edges, or lie wholly beyond them.
+    for (const RECT& r : {RECT{0, 0, 60, 60},
+                          {10, 20, 31, 45},
+                          {50, 0, 59, 60},
+                          {30, 30, 30, 30},
+                          {-5, -9, 31, 45},
+                          {-20, 0, -1, 60},
+                          {0, -20, 60, -1}}) {
         std::multiset<TShape> inside = LiveShapes(stream.Objects()), selected;
         std::erase_if(inside, [&](const TShape& s) {
             return s[0] < r.left || s[1] < r.top || s[2] > r.right || s[3] > r.bottom;
         });
         stream.SelectRect(r.left, r.top, r.right, r.bottom);
         while (const TCompactObject* object = stream.Objects().Next()) selected.insert(ShapeOf(*object));
-        EXPECT_EQ(selected, inside) << r.left;
+        EXPECT_EQ(selected, inside) << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
     }
 }
 

@@ -72,6 +72,6 @@ std::vector<TestRect> TInkTest::Records(const TRectPool& pool) const {
 }
 
 int32_t TInkTest::FileBytes() const {
-    constexpr int32_t kChild = sizeof(TVertex) + sizeof(TBranch) + sizeof(TOCRNode);
+    constexpr int32_t kChild = sizeof(TVertex) + sizeof(TStandardBranch) + sizeof(TOCRNode);
     return 2 * kChild + sizeof(TTestPointHandle) + sizeof(TestRect) * RecordCount(*this);
 }

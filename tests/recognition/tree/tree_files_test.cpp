@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/message_log.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tiny_tree.h"
@@ -78,6 +80,30 @@ TEST_F(TreeFiles, BranchesMayMeetButNotLoop) {
     saved.AddBranch(3, 2);
     EXPECT_EQ(SaveAndLoad(), ErrorWord::Inconsistent);
     EXPECT_EQ(loaded.RootOf(1, ThreeRunCell), kNoVertex);
+}
+
+TEST_F(TreeFiles, RangesThatDisagreeWithTheBranchesAreRefused) {
+    const struct {
+        const char* what;
+        std::function<void(TOCRTree&)> damage;
+    } cases[] = {
+        {"a range past the branches", [](TOCRTree& tree) { tree.vertices.Get(2)->last = 10; }},
+        {"a range over another's branch", [](TOCRTree& tree) { tree.vertices.Get(0)->last = 1; }},
+        {"a branch to nowhere", [](TOCRTree& tree) { tree.branches.Get(1)->target = 5; }},
+        {"a branch outside every range",
+         [](TOCRTree& tree) {
+             tree.branches.Append({4, 3});
+         }},
+    };
+    for (const auto& c : cases) {
+        TOCRTree damaged;
+        saved.SaveAs(path);
+        ASSERT_EQ(damaged.Load(path), ErrorWord::None);
+        c.damage(damaged);
+        damaged.SaveAs(path);
+        EXPECT_EQ(loaded.Load(path), ErrorWord::Inconsistent) << c.what;
+        EXPECT_EQ(loaded.RootOf(1, ThreeRunCell), kNoVertex) << c.what;
+    }
 }
 
 TEST_F(TreeFiles, ANodeThatNamesAnotherVertexIsRefused) {
