@@ -67,3 +67,9 @@ std::string SamplePageFile() {
     DeleteObject(bitmap);
     return file;
 }
+
+std::wstring SamplePageText() {
+    std::wstring text;
+    for (const auto& paragraph : kParagraphs) text.append(paragraph.text).append(L"\n");
+    return text;
+}

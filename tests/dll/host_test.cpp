@@ -3,11 +3,21 @@
 
 #include <cstdlib>
 
+#include <sstream>
+
 #include "foundation/code_page.h"
+#include "host/sample_page.h"
 #include "tests/support/page_painter.h"
 #include "tests/support/test_pane.h"
 
 namespace {
+
+std::string WithSingleSpaces(const std::string& text) {
+    std::istringstream words(text);
+    std::string joined;
+    for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+}
 
 struct Host : testing::Test {
     /// Runs in the temporary folder, and returns the exit code.
@@ -25,9 +35,11 @@ struct Host : testing::Test {
     const TTempFolder folder;
 };
 
-TEST_F(Host, ReadsItsOwnSamplePage) {
+TEST_F(Host, PrintsItsOwnSamplePageWordForWord) {
     EXPECT_EQ(Run(""), 0) << Read("stderr");
-    EXPECT_NE(Read("stdout").find("Strona przykładowa\n"), std::string::npos) << Read("stdout");
+    const std::string printed = Read("stdout");
+    EXPECT_NE(printed.find("Strona przykładowa\n"), std::string::npos) << printed;
+    EXPECT_EQ(WithSingleSpaces(printed), WithSingleSpaces(ToUtf8(FromWide(SamplePageText()))));
 }
 
 TEST_F(Host, NamesEachBadFileAndReadsTheOthers) {

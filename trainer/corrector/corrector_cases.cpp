@@ -28,8 +28,23 @@ constexpr double kLineStartShare = 0.08;
 
 constexpr double kDebrisShare = 0.3;
 
-/// Where I and l look alike their frequency decides, and the practice text is rich in capitals.
+/// Where I and l look alike their frequency decides, and the practice text is rich in capitals. That holds
+/// for an I in a word; but I by itself is one of the commonest words of English, and l alone none at all.
 constexpr double kCapitalIShare = 0.3;
+
+bool IsLetter(char character) {
+    return ToLower(character) != ToUpper(character);
+}
+
+/// Whether no letter stands beside it in its word.
+bool StandsAlone(const TSheet& sheet, const TPrintedGlyph& glyph) {
+    const std::vector<TPrintedGlyph>& glyphs = sheet.Glyphs();
+    const size_t place = &glyph - glyphs.data();
+    const auto isLetterOfWord = [&](size_t other) {
+        return other < glyphs.size() && glyphs[other].word == glyph.word && IsLetter(glyphs[other].character);
+    };
+    return !isLetterOfWord(place - 1) && !isLetterOfWord(place + 1);
+}
 
 class TCaseFinder {
 public:
@@ -99,7 +114,9 @@ private:
 
         if (truth.role != PieceRole::Letter) return Add(entry, piece, kRejectCharacter);
         const char right = truth.glyph->character;
-        if (right == 'I' && entry.character == 'l' && !random_.Chance(kCapitalIShare)) return;
+        if (right == 'I' && entry.character == 'l' && !StandsAlone(sheet_, *truth.glyph) &&
+            !random_.Chance(kCapitalIShare))
+            return;
         // A later stage settles case by size, which it cannot do for a character that was corrected. It
         // cannot tell I from l, nor a J that reaches below the line from a dotted j, so here the corrector
         // answers.

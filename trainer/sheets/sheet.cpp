@@ -105,6 +105,7 @@ private:
     /// False when the line is full.
     bool SetWord(std::string word) {
         std::erase_if(word, [&](char character) { return !type_.Has(UnicodeOf(character)); });
+        ++word_;
         for (size_t i = 0; i < word.size(); ++i) {
             if (pen_ > (kLineLength + kMargin - 1) * em_) return false;
             const char next = word[i + 1];
@@ -129,6 +130,7 @@ private:
             TPrintedGlyph& glyph = sheet_.glyphs_.emplace_back();
             glyph.character = PlainForm(character);
             glyph.line = line_;
+            glyph.word = word_;
             glyph.baseline = static_cast<int32_t>(std::lround(baseline_));
         }
         const auto last = static_cast<int16_t>(sheet_.glyphs_.size() - 1);
@@ -153,7 +155,7 @@ private:
     const TTypeCase type_;
     const bool ligatures_;
     TGreyImage page_;
-    int32_t line_ = 0;
+    int32_t line_ = 0, word_ = 0;
     double baseline_ = 0, pen_ = 0;
 };
 

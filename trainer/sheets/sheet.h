@@ -29,6 +29,8 @@ struct TPrintedGlyph {
     /// As the recogniser should report it: every kind of quote is ' or ", every dash is -.
     char character = ' ';
     int32_t line = 0, baseline = 0;
+    /// The number of the word that it is set in, counted over the sheet; its marks belong to the word too.
+    int32_t word = 0;
     /// The glyph's black pixels after scanning, and their box; both are empty when it faded away.
     int32_t ink = 0;
     TPixelBox box;

@@ -9,12 +9,17 @@
 /// mistakes.
 enum class Series : uint64_t { Context = 1, Patterns, Corrector, Tree };
 
+/// The seed of a series' first sheet; those that follow count up from it. PG_SHEET_DRAW=N, for N from 1,
+/// draws other sheets in their place, to judge a change of the trainer by more than one draw; the files
+/// shipped come from draw 0.
+uint64_t FirstSeed(Series series);
+
 /// The results of study(sheet, random) for the first `count` sheets of a series, which take turns in the font
 /// classes.
 template <class Study>
 auto StudySheets(Series series, size_t count, Study study) {
     return InParallel(count, [&](size_t number) {
-        TRandom random(static_cast<uint64_t>(series) << 32 | number);
+        TRandom random(FirstSeed(series) + number);
         const TSheet sheet(RandomStyle(static_cast<int32_t>(number % kFontClasses), random), random);
         return study(sheet, random);
     });

@@ -88,7 +88,7 @@ void TrainPass(const TPassPlan& plan, uint64_t firstSeed, TOCRTree& tree) {
 }  // namespace
 
 void TrainTree(TOCRTree& tree) {
-    uint64_t seed = static_cast<uint64_t>(Series::Tree) << 32;
+    uint64_t seed = FirstSeed(Series::Tree);
     for (const TPassPlan& plan : kPlans) {
         TrainPass(plan, seed, tree);
         seed += plan.sheets;
