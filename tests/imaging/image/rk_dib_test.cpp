@@ -100,6 +100,38 @@ TEST(Dib, StaysEmptyForADamagedOrForeignBitmap) {
     EXPECT_EQ(CountedBytes(), bytesBefore);
 }
 
+/// A black 1-bit BMP file, its rows bottom-up unless the height is negative.
+Bytes BlackBmp(int32_t width, int32_t height) {
+    const auto rows = static_cast<uint32_t>(RowBytes(width, 1) * std::abs(height));
+    TByteWriter out;
+    out.Write(BITMAPFILEHEADER{kBmpSignature, 62 + rows, 0, 0, 62});
+    out.Write(BITMAPINFOHEADER{40, width, height, 1, 1, BI_RGB, rows, 0, 0, 2, 0});
+    out.Array(std::array{0u, 0xFFFFFFu});
+    out.Put(Bytes(rows));
+    return out.Release();
+}
+
+TEST(Dib, RefusesABmpLargerThanAPageCanBeBeforeTakingMemory) {
+    const TTempFolder folder;
+    const struct {
+        int32_t width, height;
+        bool loads;
+    } cases[] = {{kMaxPageSide, 1, true},      {1, kMaxPageSide, true},      {1, -kMaxPageSide, true},
+                 {kMaxPageSide + 1, 1, false}, {1, kMaxPageSide + 1, false}, {1, -kMaxPageSide - 1, false}};
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("a.bmp", BlackBmp(c.width, c.height));
+        TRKDib image = PageFromArt(kPicture);
+        if (c.loads) {
+            EXPECT_TRUE(image.LoadBmp(path)) << c.width << " x " << c.height;
+            EXPECT_EQ(std::pair(image.Width(), image.Height()), std::pair(c.width, std::abs(c.height)));
+        } else {
+            EXPECT_FALSE(RunWithFault(FaultPoint::Allocation, 0, [&] { image.LoadBmp(path); }))
+                << c.width << " x " << c.height;
+            EXPECT_TRUE(image.IsEmpty());
+        }
+    }
+}
+
 TEST(Dib, SavesABmpAndKeepsTheOldFileWhenItCannot) {
     const TTempFolder folder;
     const std::string path = folder.Path("a.bmp");
