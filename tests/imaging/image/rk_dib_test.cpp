@@ -132,6 +132,25 @@ TEST(Dib, RefusesABmpLargerThanAPageCanBeBeforeTakingMemory) {
     }
 }
 
+TEST(Dib, KeepsTheLengthOfAShortPaletteBesideItsBytes) {
+    const TTempFolder folder;
+    TRKDib image;
+    ASSERT_TRUE(image.LoadBmp(folder.Write("short.bmp", TBmpFile{.bits = 8}.Build())));
+    ASSERT_TRUE(image.SaveBmp(folder.Path("saved.bmp")));
+    TByteWriter expected;
+    expected.Write(BITMAPFILEHEADER{kBmpSignature, 14 + image.BlockSize(), 0, 0, 14 + 40 + 1024});
+    expected.Write(BITMAPINFOHEADER{40, 3, 2, 1, 8, BI_RGB, 8, 11811, 7874, 256, 0});
+    expected.Put(image.Packed().subspan(40));
+    EXPECT_EQ(folder.Read("saved.bmp"), expected.Release());
+
+    TRKDib copy, part, bytes;
+    ASSERT_TRUE(copy.CopyFrom(image));
+    ASSERT_TRUE(part.CropFrom(image, 1, 0, 2, 1));
+    ASSERT_TRUE(bytes.CopyFromBytes(image.Packed()));
+    EXPECT_EQ(std::tuple(image.ColorCount(), copy.ColorCount(), part.ColorCount(), bytes.ColorCount()),
+              std::tuple(2u, 2u, 2u, 256u));
+}
+
 TEST(Dib, SavesABmpAndKeepsTheOldFileWhenItCannot) {
     const TTempFolder folder;
     const std::string path = folder.Path("a.bmp");
