@@ -3,8 +3,10 @@
 #include "pg_pane2.h"
 #include "recognition/glyphs/text_meter.h"
 #include "recognition/page/ocr_container.h"
+#include "recognition/tree/node_tests.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tiny_base.h"
+#include "tests/support/tiny_tree.h"
 
 BENCH(EngineOnFullPage) {
     const TTempFolder folder;
@@ -42,4 +44,27 @@ BENCH(TextMeter) {
     Figure("a word in the font of the last", microseconds(1), "us");
     Figure("a word in one of 4 fonts in turn", microseconds(4), "us");
     Figure("a word in a new font", microseconds(kWords), "us");
+}
+
+/// A point test of a damaged tree, whose header names thousands of copies of one point with a few others
+/// among them: a page would meet it in every cell.
+BENCH(DamagedTree) {
+    TOCRTree tree;
+    TTinyTree tiny(tree);
+    const int32_t start = tiny.AddSubRoot(0, TreeNodeKind::SolidCell);
+    const auto node = [&](int32_t count, int32_t oddEvery) {
+        std::vector<TestPoint> points(count, {{30, -70}, 1});
+        for (int32_t i = oddEvery / 2; i < count; i += oddEvery) points[i] = {{-30, 0}, 1};
+        return tree.GetNode(tiny.AddPoints(start, 'a', points));
+    };
+    TLineSpector spector;
+    spector.SetPicture(PictureOf(200, 200, {{100, 0, 200, 200}}));
+    const auto test = [&](const TOCRNode& node) {
+        return Milliseconds([&] {
+            TGlyphFrame box = CellBox(TColumnCell{100, 50, 150});
+            Keep(TestPointsMismatch(tree, node, spector, box));
+        });
+    };
+    Figure("10,794 equal points and one other", test(node(10'795, 2 * 10'794)), "ms");
+    Figure("262,128 points, one of them odd in every block", test(node(262'128, 10'922)), "ms");
 }

@@ -33,7 +33,7 @@ void StraightenPage(TRKDib& image, const TWorkWatch& watch) {
 
 std::optional<TPageContent> TRecognitionRun::Recognise(const TPageContent& scan) {
     page_.container.Header() = scan.container.Header();
-    if (!page_.image.CopyFromBytes(scan.image.Packed())) return std::nullopt;
+    if (!page_.image.CopyFrom(scan.image)) return std::nullopt;
     SetResolution();
     const bool recognised = page_.image.IsMono() ? RecogniseMono() : RecognisePalette();
     if (!recognised || !Tidy()) return std::nullopt;

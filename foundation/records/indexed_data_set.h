@@ -65,12 +65,13 @@ public:
         return record;
     }
 
-    /// Removes Get(position). The one operation that moves records: pointers to later ones go stale.
+    /// Removes Get(position). The one operation that moves records: pointers to later ones go stale. A record
+    /// that the set does not store, as a stale link may show, stays where it is.
     void Delete(int32_t position) {
         const T* record = Get(position);
         if (!record) return;
         int32_t place = 0;
-        while (this->Stored(place) != record) ++place;
+        while (this->Stored(place) && this->Stored(place) != record) ++place;
         this->RemoveAt(place);
         if (this->IsIndexed()) Reindex();
     }

@@ -54,8 +54,9 @@ public:
         fileName_ = path;
     }
 
-    /// The old file stays until the new one is whole.
+    /// The old file stays until the new one is whole. A list without a name saves nothing and sets no error.
     void Save() {
+        if (fileName_.empty()) return;
         TFileReplacement file(fileName_);
         Header header;
         FillHeader(header);

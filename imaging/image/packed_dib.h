@@ -14,6 +14,11 @@ constexpr int32_t kMaxPaletteEntries = 256;
 /// Far beyond any page, and small enough that no arithmetic on coordinates overflows.
 constexpr int32_t kMaxImageSide = 1 << 20;
 
+/// The recognised page keeps its coordinates in signed 16 bits (the characters' edges, the lines' origins,
+/// the corners of the unrecognised pieces), so an image read from a file is refused when it is wider or
+/// taller.
+constexpr int32_t kMaxPageSide = INT16_MAX;
+
 constexpr COLORREF kWhiteColor = 0xFFFFFF;
 
 constexpr int32_t RowBytes(int32_t width, int32_t bits) {
@@ -35,6 +40,12 @@ constexpr int64_t PackedDibSize(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
 constexpr bool IsImageSide(int64_t pixels) {
     return pixels > 0 && pixels <= kMaxImageSide;
 }
+
+constexpr bool IsPageSide(int64_t pixels) {
+    return pixels > 0 && pixels <= kMaxPageSide;
+}
+static_assert(PackedDibSize(0, 0, kMaxPageSide - 1, kMaxPageSide - 1, 8) <= INT32_MAX,
+              "a page fits one block");
 
 /// The entries of the palette that follows this header. Only for a depth that the library knows.
 constexpr uint32_t StatedPaletteCount(const BITMAPINFOHEADER& header) {

@@ -32,6 +32,7 @@ bool TRKDib::Create(int32_t width, int32_t height, int32_t bitCount) {
     header.biSizeImage = Stride() * height;
     header.biClrUsed = PaletteEntryCount(bitCount);
     Palette()[1] = kWhiteEntry;
+    colorCount_ = header.biClrUsed;
     return true;
 }
 
@@ -61,7 +62,15 @@ bool TRKDib::AttachBlock(TCountedBlock block, uint32_t offset) {
     if (!stored || offset != 0 || !HasOwnForm(*stored)) return CopyFromStored(stored);
     block.Shorten(static_cast<uint32_t>(kDibHeaderSize + stored->palette.size() + stored->rows.size()));
     block_ = std::move(block);
+    colorCount_ = stored->header.biClrUsed;
     Normalize();
+    return true;
+}
+
+bool TRKDib::CopyFrom(const TRKDib& source) {
+    const uint32_t colors = source.colorCount_;
+    if (!CopyFromBytes(source.Packed())) return false;
+    colorCount_ = colors;
     return true;
 }
 
@@ -83,8 +92,8 @@ void TRKDib::FillFrom(const TStoredDib& stored) {
 
     const size_t entries = std::min(stored.palette.size() / sizeof(RGBQUAD), Palette().size());
     MemCopy(Palette().data(), stored.palette.data(), entries * sizeof(RGBQUAD));
-    header.biClrImportant =
-        entries < Palette().size() ? static_cast<DWORD>(entries) : stored.header.biClrImportant;
+    colorCount_ = static_cast<uint32_t>(entries);
+    header.biClrImportant = stored.header.biClrImportant;
 
     if (!stored.topDown) return MemCopy(Bits(), stored.rows.data(), stored.rows.size());
     for (int32_t y = 0; y < Height(); ++y) MemCopy(RowPtr(y), &stored.rows[y * Stride()], Stride());
@@ -119,16 +128,6 @@ bool TRKDib::SaveBmp(const std::string& path) const {
 std::span<RGBQUAD> TRKDib::Palette() const {
     if (IsEmpty()) return {};
     return {reinterpret_cast<RGBQUAD*>(InfoHeader() + 1), static_cast<size_t>(PaletteEntryCount(BitCount()))};
-}
-
-uint32_t TRKDib::ColorCount() const {
-    if (IsEmpty()) return 0;
-    const std::span<const RGBQUAD> palette = Palette();
-    const uint32_t important = InfoHeader()->biClrImportant;
-    const auto isBlank = [](const RGBQUAD& entry) { return ColorOf(entry) == 0; };
-    const bool padded = important > 1 && important < palette.size() &&
-                        std::ranges::all_of(palette.subspan(important), isBlank);
-    return padded ? important : static_cast<uint32_t>(palette.size());
 }
 
 int32_t TRKDib::GetPixel(int32_t x, int32_t y) const {

@@ -34,6 +34,8 @@ public:
     bool AttachBlock(TCountedBlock block, uint32_t offset = 0);
 
     bool FromBitmap(HBITMAP bitmap);
+    /// A copy that also keeps what ColorCount says of the source.
+    bool CopyFrom(const TRKDib& source);
     /// The part of the rectangle that lies inside the source, which may be this image itself.
     bool CropFrom(const TRKDib& source, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
@@ -60,8 +62,10 @@ public:
     BITMAPINFOHEADER* InfoHeader() const { return static_cast<BITMAPINFOHEADER*>(Handle()); }
     BITMAPINFO* BitmapInfo() const { return static_cast<BITMAPINFO*>(Handle()); }
     std::span<RGBQUAD> Palette() const;
-    /// The length that the palette had before it was filled up to the full one.
-    uint32_t ColorCount() const;
+    /// The number of palette entries of the bitmap that the image was read from, as its biClrUsed or the
+    /// place of its rows tell, up to the full palette; once the palette is filled up, it no longer shows it.
+    /// An image made here has the full count, and so has one copied through its bytes alone.
+    uint32_t ColorCount() const { return IsEmpty() ? 0 : colorCount_; }
 
     int32_t Width() const { return block_ ? InfoHeader()->biWidth : 0; }
     int32_t Height() const { return block_ ? InfoHeader()->biHeight : 0; }
@@ -145,6 +149,7 @@ private:
                       TMonoReach reach) const;
 
     TCountedBlock block_;
+    uint32_t colorCount_ = 0;
 };
 
 class TRKDib_WithSharp : public TRKDib {};

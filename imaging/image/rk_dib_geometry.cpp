@@ -73,6 +73,7 @@ void TRKDib::CopyMonoRect(const TRKDib& source, int32_t x1, int32_t y1) {
 void TRKDib::CopyRect(const TRKDib& source, int32_t x1, int32_t y1) {
     std::ranges::copy(source.Palette(), Palette().begin());
     InfoHeader()->biClrImportant = source.InfoHeader()->biClrImportant;
+    colorCount_ = source.colorCount_;
     CopyPixels(source, x1, y1);
 }
 

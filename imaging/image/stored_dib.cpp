@@ -40,7 +40,9 @@ std::optional<TStoredDib> ParseBmpFile(ByteView file) {
     TByteReader in(file);
     const auto fileHeader = in.Read<BITMAPFILEHEADER>();
     in.Require(fileHeader.bfType == kBmpSignature);
-    return Parse(in, fileHeader.bfOffBits);
+    std::optional<TStoredDib> dib = Parse(in, fileHeader.bfOffBits);
+    if (dib && !(IsPageSide(dib->header.biWidth) && IsPageSide(dib->header.biHeight))) return std::nullopt;
+    return dib;
 }
 
 bool HasOwnForm(const TStoredDib& dib) {

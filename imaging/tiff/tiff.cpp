@@ -118,8 +118,7 @@ bool ReadImage(TFileMapper& file, TRKDib& image) {
     if (tiff.Field<uint16_t>(TIFFTAG_SAMPLESPERPIXEL) != 1) return false;
     const auto width = tiff.Field<uint32_t>(TIFFTAG_IMAGEWIDTH);
     const auto height = tiff.Field<uint32_t>(TIFFTAG_IMAGELENGTH);
-    if (!IsImageSide(width) || !IsImageSide(height)) return false;
-    if (PackedDibSize(0, 0, width - 1, height - 1, 1) > INT32_MAX) return false;
+    if (!IsPageSide(width) || !IsPageSide(height)) return false;
 
     Bytes row((width + 7) / 8);
     if (TIFFScanlineSize64(tiff.Get()) != row.size() || !image.CreateWhite(width, height)) return false;

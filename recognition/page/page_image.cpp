@@ -16,6 +16,7 @@ struct TStoredLine {
     int16_t x, y;
 };
 static_assert(sizeof(TStoredLine) == 10);
+static_assert(std::numeric_limits<decltype(TStoredLine::x)>::max() >= kMaxPageSide);
 
 struct TStoredPhoto {
     uint16_t left, top, right, bottom;

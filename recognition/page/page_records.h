@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <limits>
+
 #include "foundation/records/data_set.h"
+#include "imaging/image/packed_dib.h"
 
 #pragma pack(push, 1)
 
@@ -30,6 +33,10 @@ struct TPicturePiece {
 static_assert(sizeof(TPicturePiece) == 8);
 
 #pragma pack(pop)
+
+// The file readers refuse a page that the narrowest of these coordinates cannot address.
+static_assert(std::numeric_limits<decltype(TCharData::left)>::max() >= kMaxPageSide);
+static_assert(std::numeric_limits<decltype(TPicturePiece::top)>::max() >= kMaxPageSide);
 
 /// One recognised line.
 struct TLineHandle {

@@ -3,8 +3,8 @@
 namespace {
 
 constexpr int32_t kMaxRunsCompared = 4;
-/// In a column of text. Most pictures are a few letters wide, and clearing a full block for each would show.
-constexpr int32_t kUsualRuns = 4;
+/// A block of 64 KB: 500 of them hold over four million runs, whatever the shape of the picture.
+constexpr int32_t kRunsPerBlock = 8191;
 constexpr int64_t kMaxSums = 1 << 19;
 
 int64_t SumCount(int64_t columns, int64_t rows) {
@@ -15,7 +15,7 @@ int64_t SumCount(int64_t columns, int64_t rows) {
 
 THOfsetSet::THOfsetSet(const TBPicture& picture)
     : columns_(picture.Width(), TIndexHandle{}),
-      runs_(kUsualRuns * (picture.Width() + 1)),
+      runs_(kRunsPerBlock),
       width_(static_cast<int32_t>(columns_.Capacity())),
       sumRows_(picture.Height() + 3),
       sums_(SumCount(width_ + 1, sumRows_)) {

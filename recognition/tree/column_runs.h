@@ -42,14 +42,15 @@ public:
     bool ColumnsConnected(int32_t a, int32_t b) const;
 
     /// Both rows belong to the window. A run that ends inside it counts one row more than it has; the trained
-    /// densities rest on that.
+    /// densities rest on that. Upside down (y1 > y2), a run that crosses the window whole counts y2 - y1 + 1.
     int32_t InkInRows(int32_t column, int32_t y1, int32_t y2) const;
-    /// The same over the columns x1 to x2; in constant time, unless the picture is far larger than text.
+    /// The same over the columns x1 to x2; in constant time, unless the picture is far larger than text or
+    /// the window is upside down.
     int32_t SumInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
         x1 = std::max(x1, 0);
         x2 = std::min(x2, width_ - 1);
-        if (x1 > x2 || y1 > y2) return 0;
-        if (sums_.Capacity() == 0) return SumInkOfRuns(x1, y1, x2, y2);
+        if (x1 > x2) return 0;
+        if (sums_.Capacity() == 0 || y1 > y2) return SumInkOfRuns(x1, y1, x2, y2);
         const TInkSum* left = sums_.Elements().data() + x1 * sumRows_;
         const TInkSum* right = sums_.Elements().data() + (x2 + 1) * sumRows_;
         const int32_t top = std::clamp(y1 + 1, 0, sumRows_ - 1), bottom = std::clamp(y2 + 1, 0, sumRows_ - 1);

@@ -22,10 +22,10 @@ public:
 
     bool IsColumnFree(int32_t column) const { return segments_->GetTag(column) < 0; }
 
-    /// In percent, by the count of THOfsetSet::InkInRows.
+    /// In percent, by the count of THOfsetSet::InkInRows; 0 for a rectangle without area.
     int32_t Density(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-        const int64_t ink = segments_->SumInk(x1, y1, x2, y2);
-        return ink == 0 ? 0 : static_cast<int32_t>(100 * ink / (int64_t{x2 - x1 + 1} * (y2 - y1 + 1)));
+        const int64_t area = (int64_t{x2} - x1 + 1) * (int64_t{y2} - y1 + 1);
+        return area <= 0 ? 0 : static_cast<int32_t>(100 * int64_t{segments_->SumInk(x1, y1, x2, y2)} / area);
     }
     bool AnyInk(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
     bool PixelAt(int32_t x, int32_t y) const { return picture_->IsSet(x, y); }

@@ -1,20 +1,11 @@
 #include "recognition/tree/node_tests.h"
 
-#include <cstring>
+#include "foundation/records/equal_runs.h"
 
 namespace {
 
 int64_t RecordCount(const TTestPointHandle& header) {
     return std::max<int64_t>(int64_t{header.last} - header.first + 1, 0);
-}
-
-/// The tests that find a character's box end in thousands of copies of one point, which need only one look.
-int32_t CountRepeats(const TTestPointList& points, int32_t first, int32_t last) {
-    const int32_t inBlock = points.RecordsPerBlock() - first % points.RecordsPerBlock();
-    const int32_t available = std::min(last - first + 1, inBlock);
-    const TestPoint* point = points.Stored(first);
-    // Records are all alike when they read the same from the second on as from the first.
-    return std::memcmp(point, point + 1, (available - 1) * sizeof(TestPoint)) == 0 ? available : 1;
 }
 
 /// The mean of `error` over the node's rectangles, mapped into the box, divided by `divisor`.
@@ -43,9 +34,11 @@ int32_t TestPointsMismatch(const TOCRTree& tree, const TOCRNode& node, const TLi
 
     TGlyphFrame widened = box;
     int64_t misses = 0;
+    // The tests that find a character's box end in thousands of copies of one point, which need only one
+    // look.
     for (int32_t i = header->first, repeats = 0; i <= header->last; i += repeats) {
         const TestPoint& test = *tree.testPoints.Stored(i);
-        repeats = CountRepeats(tree.testPoints, i, header->last);
+        repeats = CountEqualRun(tree.testPoints, i, header->last);
         const TFramePoint point = MapPoint(test.point, header->frame, box);
         if (!spector.Picture().TestPoint(point.x, point.y, test.value)) {
             if (count < kMinCountedPoints) return kTotalMismatch;

@@ -59,6 +59,18 @@ TEST(PageImage, IsLoadedByItsExtension) {
     }
 }
 
+TEST(PageImage, StaysEmptyForAFileWiderOrTallerThanAPage) {
+    const TTestPane pane;
+    for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
+        pane.Load(PageFromArt(kMark));
+        ASSERT_TRUE(HoldsPage(pane));
+        TRKDib large;
+        ASSERT_TRUE(large.CreateWhite(width, height));
+        pane.Load(large);
+        EXPECT_FALSE(HoldsPage(pane)) << width << " x " << height;
+    }
+}
+
 TEST(PageImage, IsInvertedTrimmedAndTurned) {
     const TTestPane pane;
     TRKDib negative = PageFromArt(kMark);

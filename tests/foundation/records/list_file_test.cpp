@@ -79,6 +79,17 @@ TEST(ListFile, KeepsTheOldFileWhicheverWriteFails) {
     }
 }
 
+TEST(ListFile, SavesNothingWithoutANameAndStaysUsable) {
+    const TTempFolder folder;
+    TList list;
+    list.Open(folder.Path("missing"));
+    list.Append(1);
+    list.Save();
+    EXPECT_EQ(list.Error(), ErrorWord::None);
+    EXPECT_TRUE(list.Append(2));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>());
+}
+
 TEST(ListFile, StopsLoadingWhenMemoryRunsOut) {
     const TTempFolder folder;
     const std::string path = folder.Write("list", ListFile({8, 4, 3}, {1, 2, 3}));

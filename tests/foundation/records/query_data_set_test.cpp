@@ -75,6 +75,20 @@ TEST(IndexedSet, KeepsOrderThroughInsertionAndDeletionUntilAnAdd) {
     EXPECT_EQ(position, 77);
 }
 
+TEST(IndexedSet, DeletesNothingThatItDoesNotHold) {
+    TPoints points, other;
+    for (int32_t i = 0; i < 3; ++i) points.Append({{i, 0}, i});
+    other.Append({{7, 0}, 7});
+    points.Reindex();
+    other.Reindex();
+    // A record copied whole brings the other set's links along, so position 0 shows a stranger.
+    points.Set(points.Stored(0), *other.Stored(0));
+    points.Delete(0);
+    EXPECT_EQ(points.Count(), 3);
+    EXPECT_TRUE(points.IsIndexed());
+    EXPECT_EQ(points.Ids(0), (std::vector{1, 2, 7}));
+}
+
 TEST(QuerySet, FindsWhatAScanFinds) {
     std::mt19937 random(1);
     const auto key = [&](int32_t from, uint32_t count) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/byte_writer.h"
 #include "tests/imaging/noise_page.h"
 #include "tests/support/page_painter.h"
 
@@ -50,24 +51,39 @@ TEST(Thicken, OnlyAddsToADestinationOfTheSameSize) {
     EXPECT_EQ(ArtOf(destination), (Art{"#....", "..#..", "....#"}));
 }
 
+/// One row of 10 pixels, with a palette of `colors` entries of which the first ten are grey and the others
+/// black.
+TRKDib PaletteRow(int bits, uint32_t colors, uint32_t important, const Bytes& row) {
+    TByteWriter out;
+    out.Write(BITMAPINFOHEADER{40, 10, 1, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, colors, important});
+    for (uint32_t i = 0; i < colors; ++i)
+        out.Write(i < 10 ? RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0} : RGBQUAD{});
+    Bytes padded = row;
+    padded.resize(RowBytes(10, bits));
+    out.Put(padded);
+    TRKDib image;
+    image.CopyFromBytes(out.View());
+    return image;
+}
+
 TEST(Binarize, TakesADominantIndexForPaperOrElseTheUpperHalfOfThePalette) {
     const struct {
         const char* what;
-        int bits, colors;
+        int bits;
+        uint32_t colors, important;
         Bytes row;
         const char* expected;
     } cases[] = {
-        {"dominant", 8, 256, {17, 200, 17, 3, 17, 255, 0, 1, 2, 4}, ".#.#.#####"},
-        {"a fifth is not enough", 8, 256, {17, 17, 127, 128, 255, 0, 1, 2, 3, 4}, "###..#####"},
-        {"lower index wins a tie", 4, 16, {0x93, 0x93, 0x93, 0x01, 0x24}, "#.#.#.####"},
-        {"short palette", 8, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "#####....."},
-        {"mostly black", 1, 2, {0x81, 0x40}, "#......#.#"},
+        {"dominant", 8, 256, 0, {17, 200, 17, 3, 17, 255, 0, 1, 2, 4}, ".#.#.#####"},
+        {"a fifth is not enough", 8, 256, 0, {17, 17, 127, 128, 255, 0, 1, 2, 3, 4}, "###..#####"},
+        {"lower index wins a tie", 4, 16, 0, {0x93, 0x93, 0x93, 0x01, 0x24}, "#.#.#.####"},
+        {"short palette", 8, 10, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "#####....."},
+        {"ten important in a full palette", 8, 256, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "##########"},
+        {"mostly black", 1, 2, 0, {0x81, 0x40}, "#......#.#"},
     };
     for (const auto& c : cases) {
-        TRKDib image;
-        image.Create(10, 1, c.bits);
-        image.InfoHeader()->biClrImportant = c.colors;
-        std::ranges::copy(c.row, image.Bits());
+        TRKDib image = PaletteRow(c.bits, c.colors, c.important, c.row);
+        ASSERT_FALSE(image.IsEmpty()) << c.what;
         BinarizePalette(image, image);
         EXPECT_TRUE(image.IsMono());
         EXPECT_EQ(ArtOf(image), Art{c.expected}) << c.what;

@@ -100,6 +100,57 @@ TEST(Dib, StaysEmptyForADamagedOrForeignBitmap) {
     EXPECT_EQ(CountedBytes(), bytesBefore);
 }
 
+/// A black 1-bit BMP file, its rows bottom-up unless the height is negative.
+Bytes BlackBmp(int32_t width, int32_t height) {
+    const auto rows = static_cast<uint32_t>(RowBytes(width, 1) * std::abs(height));
+    TByteWriter out;
+    out.Write(BITMAPFILEHEADER{kBmpSignature, 62 + rows, 0, 0, 62});
+    out.Write(BITMAPINFOHEADER{40, width, height, 1, 1, BI_RGB, rows, 0, 0, 2, 0});
+    out.Array(std::array{0u, 0xFFFFFFu});
+    out.Put(Bytes(rows));
+    return out.Release();
+}
+
+TEST(Dib, RefusesABmpLargerThanAPageCanBeBeforeTakingMemory) {
+    const TTempFolder folder;
+    const struct {
+        int32_t width, height;
+        bool loads;
+    } cases[] = {{kMaxPageSide, 1, true},      {1, kMaxPageSide, true},      {1, -kMaxPageSide, true},
+                 {kMaxPageSide + 1, 1, false}, {1, kMaxPageSide + 1, false}, {1, -kMaxPageSide - 1, false}};
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("a.bmp", BlackBmp(c.width, c.height));
+        TRKDib image = PageFromArt(kPicture);
+        if (c.loads) {
+            EXPECT_TRUE(image.LoadBmp(path)) << c.width << " x " << c.height;
+            EXPECT_EQ(std::pair(image.Width(), image.Height()), std::pair(c.width, std::abs(c.height)));
+        } else {
+            EXPECT_FALSE(RunWithFault(FaultPoint::Allocation, 0, [&] { image.LoadBmp(path); }))
+                << c.width << " x " << c.height;
+            EXPECT_TRUE(image.IsEmpty());
+        }
+    }
+}
+
+TEST(Dib, KeepsTheLengthOfAShortPaletteBesideItsBytes) {
+    const TTempFolder folder;
+    TRKDib image;
+    ASSERT_TRUE(image.LoadBmp(folder.Write("short.bmp", TBmpFile{.bits = 8}.Build())));
+    ASSERT_TRUE(image.SaveBmp(folder.Path("saved.bmp")));
+    TByteWriter expected;
+    expected.Write(BITMAPFILEHEADER{kBmpSignature, 14 + image.BlockSize(), 0, 0, 14 + 40 + 1024});
+    expected.Write(BITMAPINFOHEADER{40, 3, 2, 1, 8, BI_RGB, 8, 11811, 7874, 256, 0});
+    expected.Put(image.Packed().subspan(40));
+    EXPECT_EQ(folder.Read("saved.bmp"), expected.Release());
+
+    TRKDib copy, part, bytes;
+    ASSERT_TRUE(copy.CopyFrom(image));
+    ASSERT_TRUE(part.CropFrom(image, 1, 0, 2, 1));
+    ASSERT_TRUE(bytes.CopyFromBytes(image.Packed()));
+    EXPECT_EQ(std::tuple(image.ColorCount(), copy.ColorCount(), part.ColorCount(), bytes.ColorCount()),
+              std::tuple(2u, 2u, 2u, 256u));
+}
+
 TEST(Dib, SavesABmpAndKeepsTheOldFileWhenItCannot) {
     const TTempFolder folder;
     const std::string path = folder.Path("a.bmp");

@@ -43,8 +43,16 @@ Art Decoded(ByteView tiff) {
     return ArtOf(image);
 }
 
-/// Eight unchanged rows in Group 4, and the end mark.
-const Bytes kEightWhiteRows = {0xFF, 0x00, 0x10, 0x01};
+/// Rows that each repeat the one above, which begins white, in Group 4; then the end mark.
+Bytes WhiteRows(uint32_t rows) {
+    std::string bits(rows, '1');
+    bits += "000000000001000000000001";
+    Bytes strip((bits.size() + 7) / 8);
+    for (size_t i = 0; i < bits.size(); ++i) strip[i / 8] |= (bits[i] - '0') << (7 - i % 8);
+    return strip;
+}
+
+const Bytes kEightWhiteRows = WhiteRows(8);
 
 const Bytes kMinIsWhiteField = {0x06, 0x01, 3, 0, 1, 0, 0, 0, 0, 0};
 
@@ -84,6 +92,31 @@ TEST(Tiff, GivesNoImageOfWhatItCannotDecodeWhole) {
     for (const auto& [what, file] : cases) EXPECT_FALSE(TiffToDib(file)) << what;
     EXPECT_EQ(CountedBytes(), bytesBefore);
     EXPECT_EQ(log.Take(), TMessageLog::Messages());
+}
+
+TEST(Tiff, RefusesAPageLargerThanItsCoordinatesReachBeforeTakingMemory) {
+    const struct {
+        uint32_t width, height;
+        bool loads;
+    } cases[] = {{kMaxPageSide, 8, true},
+                 {8, kMaxPageSide, true},
+                 {kMaxPageSide + 1, 8, false},
+                 {8, kMaxPageSide + 1, false},
+                 {100'000, 100'000, false}};
+    for (const auto& c : cases) {
+        const Bytes file =
+            TTiffFile{c.width, c.height, 1, 1, 4, WhiteRows(std::min(c.height, 40'000u))}.Build();
+        if (c.loads) {
+            TRKDib image;
+            EXPECT_TRUE(image.AttachBlock(TiffToDib(file))) << c.width << " x " << c.height;
+            EXPECT_EQ(image.Width() * int64_t{image.Height()}, int64_t{c.width} * c.height);
+        } else {
+            TCountedBlock image;
+            EXPECT_FALSE(RunWithFault(FaultPoint::Allocation, 0, [&] { image = TiffToDib(file); }))
+                << c.width << " x " << c.height;
+            EXPECT_FALSE(image);
+        }
+    }
 }
 
 TEST(Tiff, GivesNoFileOfAnythingButAWhole1BitImage) {

@@ -75,15 +75,27 @@ TEST(ColumnRuns, MeasuresColumns) {
 }
 
 TEST(ColumnRuns, SumsAgreeWithTheColumnsInEveryWindowOfSmallAndHugePictures) {
-    for (const auto& [width, height] : {std::pair(3, 6), std::pair(1000, 1000)}) {
-        const THOfsetSet runs(*PictureOf(width, height, {{0, 0, 2, 2}, {1, 3, 3, 4}, {0, 5, 3, 6}}));
-        for (int32_t y1 = -3; y1 < 10; ++y1) {
-            for (int32_t y2 = y1; y2 < 10; ++y2) {
+    for (const auto& [width, height] : {std::pair(3, 12), std::pair(1000, 1000)}) {
+        const THOfsetSet runs(
+            *PictureOf(width, height, {{0, 0, 2, 2}, {1, 3, 3, 4}, {0, 5, 3, 6}, {0, 7, 1, 11}}));
+        for (int32_t y1 = -3; y1 < 14; ++y1) {
+            // Upside down too: a window that a run crosses whole counts less than nothing.
+            for (int32_t y2 = y1 - 4; y2 < 14; ++y2) {
                 EXPECT_EQ(runs.SumInk(-1, y1, 0, y2), runs.InkInRows(0, y1, y2));
                 EXPECT_EQ(runs.SumInk(1, y1, 4, y2), runs.InkInRows(1, y1, y2) + runs.InkInRows(2, y1, y2));
             }
         }
     }
+}
+
+TEST(ColumnRuns, HoldThousandsOfRunsInEveryColumn) {
+    std::vector<TFrameBox> stripes;
+    for (int16_t y = 0; y < 4500; y += 2) stripes.push_back({0, y, 10, int16_t(y + 1)});
+    const THOfsetSet runs(*PictureOf(10, 4500, stripes));
+    EXPECT_TRUE(runs.Ok());
+    int32_t top = 0, bottom = 0;
+    EXPECT_EQ(runs.ColumnSpan(9, top, bottom), 2250);
+    EXPECT_EQ(bottom, 4499);
 }
 
 TEST(ColumnRuns, ConnectsColumnsThatCrossTheSameStrokes) {
@@ -130,6 +142,7 @@ TEST(LineSpector, MeasuresRectangles) {
     const TCellLog spector(PictureOf(20, 20, {{5, 4, 10, 14}, {10, 2, 12, 6}}));
     EXPECT_EQ(spector.Density(0, 4, 9, 13), 50);
     EXPECT_EQ(spector.Density(9, 4, 5, 13), 0);
+    EXPECT_EQ(spector.Density(0, 12, 9, 9), 0) << "upside down it has no area, whatever its rows count";
     EXPECT_TRUE(spector.AnyInk(11, 5, 19, 19));
     int32_t x1 = 0, y1 = 0, x2 = 19, y2 = 19;
     spector.TrimRect(x1, y1, x2, y2);
