@@ -87,12 +87,16 @@ void GrowBelow(TStandardLongIndexedNet& graph, int32_t parent, const TSamples& s
 
 }  // namespace
 
-std::vector<TPunctuationSample> MeasureBesideLetters(const TSheet& sheet, const TPiece& piece) {
+std::array<std::vector<TPunctuationSample>, 2> MeasureOnEachSide(const TSheet& sheet, const TPiece& piece) {
     const TPixelBox box = piece.Box();
+    // A piece of a broken letter is measured beside the letters round it, as the engine has read only those.
+    const TPrintedGlyph* own = piece.shares.empty() ? nullptr : &sheet.Glyphs()[piece.shares.front().glyph];
     const TPrintedGlyph *left = nullptr, *right = nullptr;
     for (const TPrintedGlyph& glyph : sheet.Glyphs()) {
         const double height = (glyph.baseline - box.MiddleY()) / sheet.XHeight();
-        if (height < -0.5 || height > 1.8 || glyph.ink == 0 || IsPunctuation(glyph.character)) continue;
+        if (height < -0.5 || height > 1.8 || glyph.ink == 0 || IsPunctuation(glyph.character) ||
+            &glyph == own)
+            continue;
         if (glyph.box.MiddleX() < box.MiddleX()) {
             left = &glyph;
         } else if (!right) {
@@ -100,8 +104,9 @@ std::vector<TPunctuationSample> MeasureBesideLetters(const TSheet& sheet, const 
         }
     }
 
-    std::vector<TPunctuationSample> samples;
-    for (const TPrintedGlyph* letter : {left, right}) {
+    std::array<std::vector<TPunctuationSample>, 2> sides;
+    for (size_t side = 0; side < sides.size(); ++side) {
+        const TPrintedGlyph* letter = side == 0 ? left : right;
         if (!letter) continue;
         const TRestFeatures features = MakeRestFeatures(letter->box.y1, letter->box.y2, box.x1, box.y1,
                                                         box.x2, box.y2, piece.object->pixelCount);
@@ -109,10 +114,16 @@ std::vector<TPunctuationSample> MeasureBesideLetters(const TSheet& sheet, const 
         const bool betweenClasses = letter->character == 't';
         SetClassCandidates(candidates, letter->character, CaseModeOf(betweenClasses), false, kNoFont);
         for (int32_t verticalClass = kXHeight; verticalClass <= kAboveAscenders; ++verticalClass) {
-            if (candidates.IsLive(verticalClass)) samples.push_back({verticalClass, features, ' '});
+            if (candidates.IsLive(verticalClass)) sides[side].push_back({verticalClass, features, ' '});
         }
     }
-    return samples;
+    return sides;
+}
+
+std::vector<TPunctuationSample> MeasureBesideLetters(const TSheet& sheet, const TPiece& piece) {
+    auto [left, right] = MeasureOnEachSide(sheet, piece);
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
 }
 
 std::vector<TPunctuationSample> MeasureMarks(const TSheet& sheet) {

@@ -128,11 +128,17 @@ private:
     }
 
     void AskAsMark(const TPiece& piece, const TPieceTruth& truth) {
-        uint32_t flags = 0;
-        for (const TPunctuationSample& sample : MeasureBesideLetters(sheet_, piece)) {
-            flags = marks_.MatchClass(sample.verticalClass, sample.features).value_or(0);
-            if (flags != 0) break;
+        // As the engine asks: the letter on the left in every class that it may have, and only when no net
+        // knows the place there, the letter on the right.
+        std::optional<uint32_t> found;
+        for (const std::vector<TPunctuationSample>& side : MeasureOnEachSide(sheet_, piece)) {
+            for (const TPunctuationSample& sample : side) {
+                if (const auto leaf = marks_.MatchClass(sample.verticalClass, sample.features))
+                    found = found.value_or(0) | *leaf;
+            }
+            if (found) break;
         }
+        const uint32_t flags = found.value_or(0);
         for (const auto& [flag, tried] : kTriedMarks) {
             if (!(flags & flag)) continue;
             const TEntry entry{sheet_.Style().fontClass & 2, tried};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "trainer/sheets/piece_truth.h"
+
 namespace {
 
 /// The engine passes over pieces up to this size.
@@ -53,12 +55,15 @@ private:
         });
     }
 
-    /// Whether the glyph has a body that touches no other, and that the net might read.
+    /// Whether the glyph has a body that touches no other, and that the net might read. The net reads only
+    /// what it has learned as a letter: the stem of an italic r whose arm has broken off comes to the tree.
     bool StandsAlone(int32_t glyph) const {
         if (glyphs_[glyph].pieces.empty()) return false;
-        const std::vector<TPiece::TShare>& shares = sheet_.Pieces()[glyphs_[glyph].pieces.front()].shares;
+        const TPiece& body = sheet_.Pieces()[glyphs_[glyph].pieces.front()];
+        const std::vector<TPiece::TShare>& shares = body.shares;
         return shares.front().glyph == glyph && (shares.size() == 1 || shares[1].ink < kFringePixels) &&
-               shares.front().ink >= kBodyShare * glyphs_[glyph].ink;
+               shares.front().ink >= kBodyShare * glyphs_[glyph].ink &&
+               TruthOf(sheet_, body).role == PieceRole::Letter;
     }
 
     bool TouchesEarlier(int32_t glyph) const {
