@@ -31,6 +31,11 @@ constexpr double kDebrisShare = 0.3;
 /// Where I and l look alike their frequency decides, and the practice text is rich in capitals. That holds
 /// for an I in a word; but I by itself is one of the commonest words of English, and l alone none at all.
 constexpr double kCapitalIShare = 0.3;
+/// Above a z the corrector tells the dot from the acute. The sheets hold about as many ź as ż, prose some ten
+/// ż to every ź, and the tree took the dot of a bold ż for an acute. Fewer ź even that out, but only so far,
+/// or a clear ź comes out as ż. Whether a case is kept hangs on where its piece lies and not on the sheet's
+/// numbers, so that the sheet's other cases stay as they were.
+constexpr double kAcuteKept = 0.6;
 
 bool IsLetter(char character) {
     return ToLower(character) != ToUpper(character);
@@ -116,6 +121,9 @@ private:
         const char right = truth.glyph->character;
         if (right == 'I' && entry.character == 'l' && !StandsAlone(sheet_, *truth.glyph) &&
             !random_.Chance(kCapitalIShare))
+            return;
+        if (right == U'ź'_cp && ToLower(entry.character) == 'z' &&
+            !TRandom(static_cast<uint64_t>(piece.object->left) << 32 | piece.object->top).Chance(kAcuteKept))
             return;
         // A later stage settles case by size, which it cannot do for a character that was corrected. It
         // cannot tell I from l, nor a J that reaches below the line from a dotted j, so here the corrector
