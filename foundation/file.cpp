@@ -98,7 +98,7 @@ TFileReplacement::TFileReplacement(std::wstring path) : path_(std::move(path)) {
         ok_ = static_cast<bool>(file_);
         if (ok_) {
             temporaryPath_ = std::move(candidate);
-        } else if (GetFileAttributesW(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        } else if (!FileExists(candidate)) {
             return;
         }
     }
@@ -142,6 +142,10 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
 
 bool FileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool FileExists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool RemoveFile(const std::string& path) {

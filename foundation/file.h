@@ -82,6 +82,7 @@ private:
 std::optional<Bytes> ReadWholeFile(const std::string& path);
 
 bool FileExists(const std::string& path);
+bool FileExists(const std::wstring& path);
 bool RemoveFile(const std::string& path);
 bool RemoveFile(const std::wstring& path);
 

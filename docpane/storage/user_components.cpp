@@ -1,7 +1,6 @@
 #include "docpane/storage/user_components.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "docpane/storage/coordinates.h"
 #include "docpane/storage/error_box.h"
@@ -12,8 +11,9 @@ namespace {
 
 constexpr const char* kWrongKind = "Zły typ danej"_cp;
 
-/// Shared by all lists, so that a list that takes the place of another never has its generation.
-std::atomic<uint32_t> lastGeneration = 0;
+/// Shared by all lists, so that a list that takes the place of another never has its generation. The library
+/// runs on its host's thread alone.
+uint32_t lastGeneration = 0;
 
 bool ReadComponent(TByteReader& in, TPG_UserComponent& component) {
     TByteReader ahead = in;
