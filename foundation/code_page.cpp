@@ -59,21 +59,22 @@ std::string FromWide(std::wstring_view text) {
 
 std::string ToUtf8(std::string_view text) {
     std::string utf8;
-    for (const char letter : text) {
-        const char32_t code = UnicodeOf(letter);
-        if (code < 0x80) {
-            utf8 += letter;
-            continue;
-        }
-        if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | code >> 6);
-        } else {
-            utf8 += static_cast<char>(0xE0 | code >> 12);
-            utf8 += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        }
-        utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    for (const char letter : text) AppendUtf8(utf8, UnicodeOf(letter));
     return utf8;
+}
+
+void AppendUtf8(std::string& utf8, char32_t code) {
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+        return;
+    }
+    if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | code >> 6);
+    } else {
+        utf8 += static_cast<char>(0xE0 | code >> 12);
+        utf8 += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
 }
 
 std::string FromUtf8(std::string_view utf8) {

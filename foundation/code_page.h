@@ -89,4 +89,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 std::wstring ToWide(std::string_view text);
 std::string FromWide(std::wstring_view text);
 std::string ToUtf8(std::string_view text);
+/// Appends a character below U+10000 in UTF-8.
+void AppendUtf8(std::string& utf8, char32_t code);
 std::string FromUtf8(std::string_view utf8);

@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "foundation/code_page.h"
+#include "trainer/sheets/sheet.h"
 #include "trainer/sheets/type_case.h"
 
 namespace {
@@ -16,27 +18,6 @@ constexpr double kPageWidth = 8.27, kPageHeight = 11.69, kMargin = 1.0;
 constexpr double kIndent = 1.5, kParagraphGap = 0.5;
 
 constexpr char32_t kLigatureFi = 0xFB01, kLigatureFl = 0xFB02;
-
-/// As the recogniser reports it.
-char32_t PlainForm(char32_t character) {
-    if (std::u32string_view(U"„“”").find(character) != std::u32string_view::npos) return '"';
-    if (std::u32string_view(U"‘’").find(character) != std::u32string_view::npos) return '\'';
-    return character == U'–' || character == U'—' ? '-' : character;
-}
-
-void AppendUtf8(std::string& text, char32_t character) {
-    const auto byte = [&](uint32_t value) { text += static_cast<char>(value); };
-    if (character < 0x80) {
-        byte(character);
-    } else if (character < 0x800) {
-        byte(0xC0 | character >> 6);
-        byte(0x80 | (character & 0x3F));
-    } else {
-        byte(0xE0 | character >> 12);
-        byte(0x80 | (character >> 6 & 0x3F));
-        byte(0x80 | (character & 0x3F));
-    }
-}
 
 /// One piece of type, which stands for two characters when it is a ligature, and where it starts in its word.
 struct TSort {

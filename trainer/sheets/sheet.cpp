@@ -15,13 +15,6 @@ constexpr double kLineLength = 24, kMargin = 1.3;
 
 constexpr char32_t kLigatureFi = 0xFB01, kLigatureFl = 0xFB02;
 
-char PlainForm(char character) {
-    const auto isOneOf = [&](std::string_view forms) { return forms.find(character) != forms.npos; };
-    if (isOneOf("„“”"_cp)) return '"';
-    if (isOneOf("‘’"_cp)) return '\'';
-    return isOneOf("–—"_cp) ? '-' : character;
-}
-
 TWear RandomWear(TRandom& random) {
     TWear wear;
     const double kind = random.Between(0, 1);
@@ -41,6 +34,13 @@ TWear RandomWear(TRandom& random) {
 }
 
 }  // namespace
+
+char32_t PlainForm(char32_t character) {
+    const auto isOneOf = [&](std::u32string_view forms) { return forms.find(character) != forms.npos; };
+    if (isOneOf(U"„“”")) return '"';
+    if (isOneOf(U"‘’")) return '\'';
+    return isOneOf(U"–—") ? '-' : character;
+}
 
 TSheetStyle RandomStyle(int32_t fontClass, TRandom& random) {
     TSheetStyle style;
@@ -128,7 +128,7 @@ private:
         const auto first = static_cast<int16_t>(sheet_.glyphs_.size());
         for (const char character : characters) {
             TPrintedGlyph& glyph = sheet_.glyphs_.emplace_back();
-            glyph.character = PlainForm(character);
+            glyph.character = LetterOf(PlainForm(UnicodeOf(character)));
             glyph.line = line_;
             glyph.word = word_;
             glyph.baseline = static_cast<int32_t>(std::lround(baseline_));

@@ -22,6 +22,9 @@ struct TSheetStyle {
     double clumpWords = 0;
 };
 
+/// A character as the recogniser reports it: every kind of quote is ' or ", every dash is -.
+char32_t PlainForm(char32_t character);
+
 /// The mix of sizes and wear that real pages have.
 TSheetStyle RandomStyle(int32_t fontClass, TRandom& random);
 
