@@ -271,8 +271,9 @@ typedef struct TPGFileHeader {
 enum { PG_MAX_DOCUMENT_PAGES = 101 };
 
 /* Writes the page in `header->transfer`, in place of the file or, with `append`, as its last page. After a
- * failure, or if the process dies meanwhile, the file has the pages it had. Nothing is appended to a file
- * that is not a document, or is damaged before its last page. */
+ * failure, or if the process dies meanwhile, the file has the pages it had, and the next append cuts off
+ * what the dead one left. Nothing is appended to a file that is not a document, or is damaged in any other
+ * way. */
 int32_t WINAPI PG_SavePGToFile(const char* path, TPGFileHeader* header, int32_t append);
 
 /* Reads page 0 to 100, with the key in `header`; any other index reads page 0. The host frees the blocks with

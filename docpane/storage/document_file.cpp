@@ -1,6 +1,5 @@
 #include "docpane/storage/document_file.h"
 
-#include <algorithm>
 #include <ctime>
 
 #include "docpane/storage/document_page.h"
@@ -40,10 +39,10 @@ std::optional<Bytes> ReadRange(TRK_File& file, int64_t start, int64_t end) {
 std::optional<int64_t> FindAppendPosition(TRK_File& file) {
     int64_t position = 0;
     while (const std::optional<int64_t> end = PageEnd(file, position)) position = *end;
-    const int64_t rest = file.Length() - position;
-    const int64_t headEnd = position + std::min<int64_t>(rest, kStoredHeaderSize);
-    const std::optional<Bytes> head = ReadRange(file, position, headEnd);
-    if (!head || !IsTornPage(*head, rest)) return std::nullopt;
+    const auto readRest = [&](int64_t offset, ByteSpan into) {
+        return file.Seek(position + offset) && file.Read(into);
+    };
+    if (!IsTornPage(file.Length() - position, readRest)) return std::nullopt;
     return position;
 }
 

@@ -116,12 +116,23 @@ std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header) 
     return transfer;
 }
 
-bool IsTornPage(ByteView head, int64_t length) {
-    if (!MayStartPage(head)) return false;
+bool IsTornPage(int64_t length, const TReadRest& read) {
+    Bytes head(static_cast<size_t>(std::min<int64_t>(length, kStoredHeaderSize)));
+    if (!read(0, head) || !MayStartPage(head)) return false;
     if (head.size() < kStoredHeaderSize) return true;
-    // Anything as long as that is a page whose sizes in the file disagree with its header, or more pages.
     const TStoredHeader stored = Scrambled(TByteReader(head).Read<TStoredHeader>(), kHeaderSeed);
-    int64_t whole = kStoredHeaderSize + kKeyCheckSize + kPageFlagsSize;
-    for (const uint32_t size : stored.sizes) whole += sizeof size + int64_t{size};
-    return length < whole;
+    // A writer puts down a page from its start on, so every size field that it reached holds what the header
+    // says. A byte lost or added in the middle of a file shifts them, and another file behind a stump puts
+    // its own bytes where they would be.
+    int64_t field = kStoredHeaderSize;
+    for (size_t i = 0; i < PG_BLOCK_COUNT; ++i) {
+        if (field < length) {
+            const ByteView expected = BytesOf(stored.sizes[i]);
+            Bytes found(static_cast<size_t>(std::min<int64_t>(length - field, expected.size())));
+            if (!read(field, found) || !std::equal(found.begin(), found.end(), expected.begin()))
+                return false;
+        }
+        field += sizeof stored.sizes[i] + int64_t{stored.sizes[i]} + (i == PG_BLOCK_PAGE ? kKeyCheckSize : 0);
+    }
+    return length < field + int64_t{kPageFlagsSize};
 }

@@ -5,6 +5,8 @@
 // with each block behind its u32 size. All but the sizes and the flags is scrambled.
 #pragma once
 
+#include <functional>
+
 #include "docpane/storage/transfer_record.h"
 
 constexpr int32_t kDocumentVersion = 96001;
@@ -18,6 +20,12 @@ Bytes WriteDocumentPage(const TPGFileHeader& header, const TTransferView& transf
 /// an empty PGT and no key. Nothing for a damaged page, a newer version, a wrong key, or no memory.
 std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header);
 
+/// Fills `into` with the bytes that lie `offset` bytes into what follows the last whole page of a file; false
+/// when they are not all there.
+using TReadRest = std::function<bool(int64_t offset, ByteSpan into)>;
+
 /// Whether the `length` bytes behind the last whole page of a file are what a killed writer leaves: the start
-/// of one page, shorter than its header says. `head` is as much of them as a page header takes.
-bool IsTornPage(ByteView head, int64_t length);
+/// of one page, shorter than its header says, whose size fields hold its header's sizes as far as they reach.
+/// Anything else, such as a page damaged in the middle of a file or more pages behind a stump, is not. It
+/// reads the header and at most one size field a block.
+bool IsTornPage(int64_t length, const TReadRest& read);

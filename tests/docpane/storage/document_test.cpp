@@ -111,6 +111,15 @@ TEST(Scrambler, FollowsItsKeyStream) {
     EXPECT_EQ(bytes, (Bytes{0, 0x81, 0x03})) << "a mask is never 0";
 }
 
+/// What follows the last whole page of a file, from memory.
+TReadRest ReaderOf(ByteView rest) {
+    return [rest](int64_t offset, ByteSpan into) {
+        if (offset < 0 || static_cast<uint64_t>(offset) + into.size() > rest.size()) return false;
+        MemCopy(into.data(), rest.data() + offset, into.size());
+        return true;
+    };
+}
+
 struct Document : testing::Test {
     /// A page is known by its host block.
     bool Save(std::string_view name, bool append = true, TPGFileHeader header = {}) const {
@@ -187,8 +196,7 @@ TEST_F(Document, KeepsItsPagesWhereverAKilledAppendStopped) {
         ASSERT_TRUE(TRK_File::OpenToUpdate(path).Truncate(2 * kPageSize + written));
         ASSERT_EQ(Pages(), "ab--") << written;
         const ByteView torn = ByteView(whole).subspan(2 * kPageSize, written);
-        ASSERT_TRUE(IsTornPage(torn.first(std::min(written, kStoredHeaderSize)), written))
-            << "an append may go over " << written;
+        ASSERT_TRUE(IsTornPage(written, ReaderOf(torn))) << "an append may go over " << written;
     }
 }
 
@@ -205,13 +213,55 @@ TEST_F(Document, AppendsOverWhatAKilledWriterLeft) {
 }
 
 TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
-    ASSERT_TRUE(Save("a") && Save("b") && Save("c"));
-    for (const Bytes& file : {Copy(BytesOfText("a letter")), Patched(File(), kPageSize + 844, 0xFFFFFFF0)}) {
-        folder.Write("doc", file);
-        EXPECT_FALSE(Save("d"));
-        EXPECT_EQ(File(), file);
+    ASSERT_TRUE(Save("a") && Save("b") && Save("c") && Save("d") && Save("e"));
+    const Bytes five = File();
+    // The page header ends with its seven sizes and the place of the key.
+    constexpr size_t kHeaderSizes = kStoredHeaderSize - 4 - 7 * 4, kFirstSizeField = kStoredHeaderSize;
+    const auto lost = [&](size_t at) {
+        Bytes file = five;
+        file.erase(file.begin() + static_cast<ptrdiff_t>(at));
+        return file;
+    };
+    const auto added = [&](size_t at) {
+        Bytes file = five;
+        file.insert(file.begin() + static_cast<ptrdiff_t>(at), '\r');
+        return file;
+    };
+
+    // A stump cut in its first block, and behind it a document of three pages: the stump's second size field
+    // would lie in the second of them.
+    TTransferView large = {0, {}};
+    const Bytes first(2000, 'p'), users(7, 'u'), image(3000, 'i');
+    large.blocks[PG_BLOCK_PAGE] = first;
+    large.blocks[PG_BLOCK_USERS] = users;
+    large.blocks[PG_BLOCK_IMAGE] = image;
+    TPGFileHeader header = {};
+    Bytes joined = Copy(ByteView(five).first(kPageSize));
+    const Bytes stump = NewDocumentPage(header, large);
+    joined.insert(joined.end(), stump.begin(), stump.begin() + kFirstSizeField + 4 + 1000);
+    joined.insert(joined.end(), five.begin(), five.begin() + 3 * kPageSize);
+
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* pages;
+    } cases[] = {
+        {"no document", Copy(BytesOfText("a letter")), "----"},
+        {"a size field beyond the file", Patched(five, kPageSize + kFirstSizeField, 0xFFFFFFF0), "a---"},
+        {"a byte lost among a middle page's sizes", lost(2 * kPageSize + kHeaderSizes + 9), "ab--"},
+        {"a byte added among a middle page's sizes", added(2 * kPageSize + kHeaderSizes + 9), "ab--"},
+        {"a byte lost in a middle page's size field", lost(2 * kPageSize + kFirstSizeField + 1), "ab--"},
+        {"a byte added in a middle page's size field", added(2 * kPageSize + kFirstSizeField + 1), "ab--"},
+        {"a whole last page whose size field is damaged", Patched(five, 4 * kPageSize + kFirstSizeField, 6),
+         "abcd"},
+        {"a stump with whole pages behind it", joined, "a---"},
+    };
+    for (const auto& c : cases) {
+        folder.Write("doc", c.file);
+        EXPECT_FALSE(Save("f")) << c.what;
+        EXPECT_EQ(File(), c.file) << c.what;
+        EXPECT_EQ(Pages(), c.pages) << c.what;
     }
-    EXPECT_EQ(Pages(), "a---");
 }
 
 }  // namespace
