@@ -146,8 +146,8 @@ int32_t WINAPI RK_SetLang(int32_t language);
 void WINAPI SpoolMessages(void);
 
 /* Empties the window and loads a ".bmp" file (1, 4 or 8 bits a pixel, uncompressed) or the first picture of
- * a bilevel ".tif" file. Any other name, ".tiff" too, leaves it empty: ask PG_GetPageHeader. A page of white
- * on black is inverted. */
+ * a bilevel ".tif" file, of at most 32,767 pixels a side. Any other name, ".tiff" too, leaves it empty: ask
+ * PG_GetPageHeader. A page of white on black is inverted. */
 void WINAPI PG_LoadDIB(HWND window, const char* path);
 
 /* Write the page image as a BMP file, or, if it is bilevel, as a CCITT Group 4 TIFF file. After a failure an
@@ -189,7 +189,8 @@ typedef struct TRecognitionOptions {
     uint16_t pieceThreshold;    /* unrecognised ink of no more pixels than this is dropped */
     int16_t thickenThreshold;   /* -1, or first blacken every pixel with more black neighbours than this */
     int16_t thickenFiveRows;    /* other than 0: count the neighbours in 5 rows instead of 3 */
-    uint32_t resolutionFactor;  /* the image that is kept is shrunk to 1000 / this of its size */
+    uint32_t resolutionFactor;  /* the image that is kept is shrunk to 1000 / this of its size; 1000 where
+                                   it would grow beyond 32,767 pixels a side */
     uint16_t reserved2;         /* 1 */
 } TRecognitionOptions;
 
@@ -250,8 +251,8 @@ void WINAPI FreePGT(PGT* transfer);
 /* Fills the record with new blocks, which the host frees with FreePGT. After 0 it holds none. */
 int32_t WINAPI PG_GetTransfer(HWND window, PGT* transfer);
 
-/* Replaces the window's page by a copy of the record's. After 0, the answer to a damaged record, the window
- * is as it was. */
+/* Replaces the window's page by a copy of the record's. After 0, the answer to a damaged record or to an
+ * image of more than 32,767 pixels a side, the window is as it was. */
 int32_t WINAPI PG_SetTransfer(HWND window, const PGT* transfer);
 
 /* What a document file holds about each of its pages. 844 bytes in the 32-bit build, and in every file.

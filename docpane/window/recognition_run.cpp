@@ -124,7 +124,8 @@ bool TRecognitionRun::ShrinkImage() {
 
     const int32_t width = page_.image.Width(), height = page_.image.Height();
     page_.image.Scale(header.resolutionFactor * 0.001);
-    // An image that could not be scaled must not be shown as if it had been.
+    // An image that could not be scaled, or would have been larger than a page can be, must not be shown as
+    // if it had been.
     if (page_.image.Width() == width && page_.image.Height() == height) header.resolutionFactor = kUnitFactor;
     return page_.HasImage();
 }

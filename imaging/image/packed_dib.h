@@ -11,12 +11,13 @@ static_assert(kDibHeaderSize == 40);
 
 constexpr int32_t kMaxPaletteEntries = 256;
 
-/// Far beyond any page, and small enough that no arithmetic on coordinates overflows.
+/// For a view of an image that a caller lends: far beyond any page, and small enough that no arithmetic on
+/// coordinates overflows.
 constexpr int32_t kMaxImageSide = 1 << 20;
 
 /// The recognised page keeps its coordinates in signed 16 bits (the characters' edges, the lines' origins,
-/// the corners of the unrecognised pieces), so an image read from a file is refused when it is wider or
-/// taller.
+/// the corners of the unrecognised pieces), so no image that the library holds is wider or taller: a page,
+/// and all that is cut from it, saves and loads again however it came.
 constexpr int32_t kMaxPageSide = INT16_MAX;
 
 constexpr COLORREF kWhiteColor = 0xFFFFFF;

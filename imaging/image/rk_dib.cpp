@@ -19,7 +19,7 @@ constexpr uint32_t kDuplicateSlack = 10;
 
 bool TRKDib::Create(int32_t width, int32_t height, int32_t bitCount) {
     Release();
-    if (!IsImageSide(width) || !IsImageSide(height) || PaletteEntryCount(bitCount) <= 0) return false;
+    if (!IsPageSide(width) || !IsPageSide(height) || PaletteEntryCount(bitCount) <= 0) return false;
     block_ = TCountedBlock(PackedDibSize(0, 0, width - 1, height - 1, bitCount));
     if (!block_) return false;
 

@@ -17,7 +17,8 @@ enum class TMonoReach { BeforeLastColumn, ToLastColumn };
 
 class TRKDib {
 public:
-    // ---- Making an image. Each replaces the image held, and on failure returns false and leaves none.
+    // ---- Making an image. Each replaces the image held, and on failure returns false and leaves none. No
+    // image is wider or taller than kMaxPageSide.
 
     /// All pixels have index 0. Palette entry 1 is white and the others are black.
     bool Create(int32_t width, int32_t height, int32_t bitCount);
@@ -101,7 +102,7 @@ public:
     void Rotate90(TRKDib& destination) const;
 
     /// Divides both sides by the factor; one of 0 or less keeps the size. The result has 1 bit a pixel.
-    /// When the result cannot be made the image stays as it is.
+    /// When the result cannot be made, or would be larger than a page, the image stays as it is.
     void Scale(double factor);
 
     // ---- Drawing. An empty source rectangle means the whole image.

@@ -94,7 +94,8 @@ bool TRKDib::FromBitmap(HBITMAP bitmap) {
 void TRKDib::Scale(double factor) {
     const double scale = factor > 0 ? 1 / factor : 1;
     const double width = Width() * scale, height = Height() * scale;
-    if (std::min(width, height) < 1 || !(std::max(width, height) <= kMaxImageSide)) return;
+    // The sides are truncated.
+    if (std::min(width, height) < 1 || !(std::max(width, height) < kMaxPageSide + 1)) return;
     const SIZE size = {static_cast<LONG>(width), static_cast<LONG>(height)};
     if (IsMono() && scale <= 1) return ReduceMono(size.cx, size.cy);
     const TOwnedBitmap bitmap = StretchedBitmap(*this, size.cx, size.cy);

@@ -12,7 +12,7 @@ std::optional<TStoredDib> Parse(TByteReader& in, uint64_t rowsOffset) {
     TStoredDib dib{};
     BITMAPINFOHEADER& header = dib.header = in.Read<BITMAPINFOHEADER>();
     const int64_t height = std::abs(int64_t{header.biHeight});
-    in.Require(IsImageSide(header.biWidth) && IsImageSide(height));
+    in.Require(IsPageSide(header.biWidth) && IsPageSide(height));
     in.Require(PaletteEntryCount(header.biBitCount) > 0 && header.biCompression == BI_RGB);
     if (header.biSize > kDibHeaderSize) in.Skip(header.biSize - kDibHeaderSize);
     if (!in.Ok()) return std::nullopt;
@@ -40,9 +40,7 @@ std::optional<TStoredDib> ParseBmpFile(ByteView file) {
     TByteReader in(file);
     const auto fileHeader = in.Read<BITMAPFILEHEADER>();
     in.Require(fileHeader.bfType == kBmpSignature);
-    std::optional<TStoredDib> dib = Parse(in, fileHeader.bfOffBits);
-    if (dib && !(IsPageSide(dib->header.biWidth) && IsPageSide(dib->header.biHeight))) return std::nullopt;
-    return dib;
+    return Parse(in, fileHeader.bfOffBits);
 }
 
 bool HasOwnForm(const TStoredDib& dib) {

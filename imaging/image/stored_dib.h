@@ -18,7 +18,8 @@ struct TStoredDib {
     ByteView rows;
 };
 
-/// Nothing unless the bytes hold a whole uncompressed image of 1, 4 or 8 bits a pixel.
+/// Nothing unless the bytes hold a whole uncompressed image of 1, 4 or 8 bits a pixel, no wider or taller
+/// than a page.
 std::optional<TStoredDib> ParsePackedDib(ByteView bytes);
 std::optional<TStoredDib> ParseBmpFile(ByteView file);
 

@@ -92,6 +92,21 @@ TEST_F(Recognition, ShowsThePageAsItWasGiven) {
     EXPECT_EQ(ArtOf(pane.Image()), negative);
 }
 
+TEST_F(Recognition, KeepsThePageAsItWasWhereEnlargingWouldMakeItLargerThanAPageCanBe) {
+    options.resolutionFactor = 30;
+    ASSERT_EQ(Recognise(), 1);
+    EXPECT_EQ(pane.Header().resolutionFactor, 1000) << "33,333 pixels wide";
+    const TRKDib kept = pane.Image();
+    EXPECT_EQ(std::pair(kept.Width(), kept.Height()), std::pair(scan.Width(), scan.Height()));
+    EXPECT_EQ(CountBlack(kept), CountBlack(scan));
+
+    const std::string document = folder.Path("doc");
+    const TTestPane copy;
+    ASSERT_EQ(PG_SaveCurrentToFile(pane, document.c_str(), nullptr, 0), 1);
+    ASSERT_EQ(PG_LoadCurrentFromFile(copy, document.c_str(), nullptr, 0), 1);
+    EXPECT_EQ(copy.Text(), kLetters);
+}
+
 TEST_F(Recognition, ShowsAPalettePageByItsText) {
     const TTestPane shown(500, 300);
     PG_SetDataPath(shown, folder.Path("ocr").c_str());

@@ -3,6 +3,7 @@
 
 #include <list>
 
+#include "foundation/byte_writer.h"
 #include "tests/support/canvas.h"
 #include "tests/support/page_painter.h"
 #include "tests/support/test_pane.h"
@@ -14,6 +15,34 @@ const Art kMark = {"........", ".###....", ".#......", "........",
 
 bool HoldsPage(HWND window) {
     return PG_GetPageHeader(window, nullptr) == 0;
+}
+
+/// A white packed 1-bit image with one black pixel at its top left, made byte by byte, as a host may make one
+/// of any size.
+Bytes MarkedDib(int32_t width, int32_t height) {
+    const auto rowBytes = static_cast<uint32_t>(RowBytes(width, 1)), rows = rowBytes * height;
+    TByteWriter out;
+    out.Write(BITMAPINFOHEADER{40, width, height, 1, 1, BI_RGB, rows, 0, 0, 2, 0});
+    out.Array(std::array{0u, 0xFFFFFFu});
+    Bytes white(rows, 0xFF);
+    white[rows - rowBytes] = 0x7F;
+    out.Put(white);
+    return out.Release();
+}
+
+/// The host's own record of a page that is nothing but this image; the host frees its block.
+PGT ImageRecord(ByteView image) {
+    PGT record = {};
+    record.blocks[PG_BLOCK_IMAGE] = GlobalAlloc(GMEM_FIXED, image.size());
+    record.sizes[PG_BLOCK_IMAGE] = static_cast<uint32_t>(image.size());
+    PG_MEM_COPY_PTR_TO_GH(record.blocks[PG_BLOCK_IMAGE], 0, record.sizes[PG_BLOCK_IMAGE], image.data());
+    return record;
+}
+
+/// The packed image that the window writes as a BMP file.
+Bytes ImageOf(const TTestPane& pane) {
+    const TRKDib image = pane.Image();
+    return {image.Packed().begin(), image.Packed().end()};
 }
 
 TEST(Windows, OnlyLivingOnesOfTheClassAreServed) {
@@ -60,14 +89,57 @@ TEST(PageImage, IsLoadedByItsExtension) {
 }
 
 TEST(PageImage, StaysEmptyForAFileWiderOrTallerThanAPage) {
+    const TTempFolder folder;
     const TTestPane pane;
     for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
         pane.Load(PageFromArt(kMark));
         ASSERT_TRUE(HoldsPage(pane));
-        TRKDib large;
-        ASSERT_TRUE(large.CreateWhite(width, height));
-        pane.Load(large);
+        const Bytes image = MarkedDib(width, height);
+        TByteWriter file;
+        file.Write(BITMAPFILEHEADER{kBmpSignature, uint32_t(14 + image.size()), 0, 0, 14 + 40 + 8});
+        file.Put(image);
+        PG_LoadDIB(pane, folder.Write("large.bmp", file.Release()).c_str());
         EXPECT_FALSE(HoldsPage(pane)) << width << " x " << height;
+    }
+}
+
+TEST(PageImage, AsLargeAsAPageCanBeComesBackByEveryRoad) {
+    const TTempFolder folder;
+    const TTestPane pane, copy;
+    const std::string document = folder.Path("doc"), bmp = folder.Path("page.bmp"),
+                      tif = folder.Path("page.tif");
+    for (const auto& [width, height] : {std::pair(kMaxPageSide, 8), std::pair(8, kMaxPageSide)}) {
+        PGT host = ImageRecord(MarkedDib(width, height));
+        ASSERT_EQ(PG_SetTransfer(pane, &host), 1) << width << " x " << height;
+        GlobalFree(host.blocks[PG_BLOCK_IMAGE]);
+        const Bytes image = ImageOf(pane);
+        ASSERT_EQ(image, MarkedDib(width, height));
+
+        PGT own;
+        ASSERT_EQ(PG_GetTransfer(pane, &own), 1);
+        EXPECT_EQ(PG_SetTransfer(copy, &own), 1);
+        FreePGT(&own);
+        EXPECT_EQ(ImageOf(copy), image) << "a transfer record";
+        ASSERT_EQ(PG_SaveCurrentToFile(pane, document.c_str(), nullptr, 0), 1);
+        EXPECT_EQ(PG_LoadCurrentFromFile(copy, document.c_str(), nullptr, 0), 1);
+        EXPECT_EQ(ImageOf(copy), image) << "a document";
+        ASSERT_EQ(PG_WriteDibToFile(pane, bmp.c_str()), 1);
+        PG_LoadDIB(copy, bmp.c_str());
+        EXPECT_EQ(ImageOf(copy), image) << "a BMP file";
+        ASSERT_EQ(PG_WriteDibToFile_Tiff(pane, tif.c_str()), 1);
+        PG_LoadDIB(copy, tif.c_str());
+        EXPECT_EQ(ImageOf(copy), image) << "a TIFF file";
+    }
+}
+
+TEST(PageImage, LargerThanAPageCanBeIsRefusedByATransferRecord) {
+    const TTestPane pane;
+    pane.Load(PageFromArt(kMark));
+    for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
+        PGT host = ImageRecord(MarkedDib(width, height));
+        EXPECT_EQ(PG_SetTransfer(pane, &host), 0) << width << " x " << height;
+        GlobalFree(host.blocks[PG_BLOCK_IMAGE]);
+        EXPECT_EQ(ArtOf(pane.Image()), kMark) << "the window is as it was";
     }
 }
 

@@ -64,6 +64,19 @@ TEST(DibDrawing, ScalesByTheInverseOfTheFactor) {
     EXPECT_EQ(gdiHandlesHeld, handlesBefore);
 }
 
+TEST(DibDrawing, EnlargesNoImageBeyondThePageSide) {
+    // 32,735 / 0.999 is 32,767.77.
+    const struct {
+        int32_t width, height, scaled;
+    } cases[] = {{32'735, 1, 32'767}, {32'736, 1, 32'736}, {1, 32'735, 32'767}, {1, 32'736, 32'736}};
+    for (const auto& c : cases) {
+        TRKDib image;
+        ASSERT_TRUE(image.CreateWhite(c.width, c.height));
+        image.Scale(0.999);
+        EXPECT_EQ(std::max(image.Width(), image.Height()), c.scaled) << c.width << " x " << c.height;
+    }
+}
+
 TEST(DibDrawing, ReducesA1BitImageAsStretchBltDoes) {
     TPagePainter painter(203, 101);
     for (int i = 0; i < 300; ++i) painter.Rect(i * 37 % 203, i * 11 % 101, 1 + i % 3, 1);
