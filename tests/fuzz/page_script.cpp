@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int32_t kLongestSide = 1 << 17, kLargestArea = 1 << 22;
+/// A page's sides are read modulo kSideRange, as the inputs found so far were, and kept to what a page can
+/// be.
+constexpr int32_t kSideRange = 1 << 17, kLargestArea = 1 << 22;
 /// What a script may paint in all, in pixels and glyphs.
 constexpr int64_t kPixelBudget = kLargestArea, kPixelsOfAGlyph = 5000;
 
@@ -81,9 +83,8 @@ public:
 
     void Paint(const TStroke& stroke, ByteView data) {
         const TRKDib& page = painter_.Page();
-        // The coordinates of a stroke reach over the whole of the longest page.
-        const auto place = [](int32_t at, int32_t side) { return at * (1 + side / (UINT16_MAX + 1)) % side; };
-        POINT at = {place(stroke.x, page.Width()), place(stroke.y, page.Height())};
+        // A stroke's coordinates, of 16 bits, reach over the whole of any page.
+        POINT at = {stroke.x % page.Width(), stroke.y % page.Height()};
         for (int i = 0; i <= stroke.repeats && budget_ > 0; ++i) {
             PaintOnce(stroke, data, at);
             at = {at.x + stroke.xShift, at.y + stroke.yShift};
@@ -167,8 +168,9 @@ private:
 TScriptedPage PaintScript(ByteView script) {
     TByteReader in(script);
     const auto setup = in.Read<TPageSetup>();
-    const int32_t width = std::max<int32_t>(setup.width % kLongestSide, 1);
-    const int32_t height = std::clamp<int32_t>(setup.height % kLongestSide, 1, kLargestArea / width);
+    const int32_t width = std::clamp<int32_t>(setup.width % kSideRange, 1, kMaxPageSide);
+    const int32_t height =
+        std::clamp<int32_t>(setup.height % kSideRange, 1, std::min(kMaxPageSide, kLargestArea / width));
     TScriptPainter painter(width, height);
     while (in.Remaining() > 0) {
         const auto stroke = in.Read<TStroke>();
