@@ -121,7 +121,8 @@ public:
 
     // ---- Questions about the page. Pixels outside the image count as black.
 
-    /// The colour of most pixels of a 1-bit image; white for any other.
+    /// The colour of the black pixels of a 1-bit image when they are more than half of all its pixels, else
+    /// that of the white ones; white for any other image.
     COLORREF BackgroundColor() const;
     /// The white box around a point, 3 pixels short of the black on its left and right.
     RECT FindWhiteBox(int32_t x, int32_t y) const;

@@ -237,10 +237,20 @@ TEST(Dib, TurnsAQuarterAnticlockwise) {
     EXPECT_EQ(turned.InfoHeader()->biYPelsPerMeter, 8000);
 }
 
-TEST(Dib, TakesTheMajorityOfWholeBytesForTheBackground) {
-    EXPECT_EQ(PageFromArt({"###.....###"}).BackgroundColor(), kWhiteColor);
-    EXPECT_EQ(PageFromArt({"####......."}).BackgroundColor(), 0u);
-    EXPECT_EQ(NoisePage(8, 8, 4).BackgroundColor(), kWhiteColor);
+TEST(Dib, TakesBlackForTheBackgroundOnlyWhenMoreThanHalfOfAllPixelsAreBlack) {
+    const struct {
+        const char* what;
+        TRKDib page;
+        COLORREF background;
+    } cases[] = {
+        {"black in the last partial byte tips it", PageFromArt({"###.....###"}), 0},
+        {"less than half black", PageFromArt({"####......."}), kWhiteColor},
+        {"white, narrower than a byte", PageFromArt({"......."}), kWhiteColor},
+        {"exactly half black", PageFromArt({"#####....."}), kWhiteColor},
+        {"one more black pixel", PageFromArt({"######...."}), 0},
+        {"a palette image", NoisePage(8, 8, 4), kWhiteColor},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.page.BackgroundColor(), c.background) << c.what;
 }
 
 TEST(Dib, FindsTheWhiteBoxAroundAPoint) {
