@@ -6,9 +6,10 @@ namespace {
 
 constexpr COLORREF kBlackBackground = 0;
 
-/// A TIFF block holds only 1-bit images.
+/// A TIFF block holds only 1-bit images. Any other keeps the length of its palette, which its binarisation
+/// depends on.
 TCountedBlock PackImage(const TRKDib& image) {
-    return image.IsMono() ? MakeTiffBlock(image) : PackBlock(image.Packed());
+    return image.IsMono() ? MakeTiffBlock(image) : PackBlock(image.StoredBytes());
 }
 
 /// White on black is inverted, unless it comes in a packed block. No image for a damaged block.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/byte_writer.h"
 #include "foundation/file.h"
 #include "foundation/global_memory.h"
 #include "imaging/image/bit_row.h"
@@ -114,14 +115,27 @@ TCountedBlock TRKDib::Duplicate() const {
     return copy;
 }
 
+Bytes TRKDib::StoredBytes() const {
+    if (IsEmpty()) return {};
+    BITMAPINFOHEADER header = *InfoHeader();
+    header.biClrUsed = colorCount_;
+    TByteWriter out;
+    out.Write(header);
+    out.Put(Packed().subspan(kDibHeaderSize, sizeof(RGBQUAD) * colorCount_));
+    out.Put(Rows());
+    return out.Release();
+}
+
 bool TRKDib::SaveBmp(const std::string& path) const {
     if (IsEmpty()) return false;
+    const Bytes image = StoredBytes();
     constexpr uint32_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
-    const BITMAPFILEHEADER fileHeader = {kBmpSignature, kFileHeaderSize + BlockSize(), 0, 0,
-                                         kFileHeaderSize + BitsOffset()};
+    const uint32_t rowsOffset = kFileHeaderSize + kDibHeaderSize + sizeof(RGBQUAD) * colorCount_;
+    const BITMAPFILEHEADER fileHeader = {kBmpSignature, static_cast<DWORD>(kFileHeaderSize + image.size()), 0,
+                                         0, rowsOffset};
     TFileReplacement file(path);
     file.Write(BytesOf(fileHeader));
-    file.Write(Packed());
+    file.Write(image);
     return file.Commit();
 }
 

@@ -48,14 +48,19 @@ public:
     TCountedBlock Duplicate() const;
     /// The image's own block; this object is empty afterwards.
     TCountedBlock Detach() { return std::move(block_); }
-    /// False without an image or when writing fails; the old file is then untouched.
+    /// The packed image as it is to be read back: its biClrUsed is ColorCount() and just so many palette
+    /// entries come before the rows. For an image with the full palette these are the bytes of Packed().
+    /// Empty without an image.
+    Bytes StoredBytes() const;
+    /// Writes StoredBytes() behind a file header. False without an image or when writing fails; the old
+    /// file is then untouched.
     bool SaveBmp(const std::string& path) const;
 
     // ---- Access. Without an image every number is 0 and every pointer null.
 
     bool IsEmpty() const { return !block_; }
     HGLOBAL Handle() const { return block_.Handle(); }
-    /// Header, palette and rows.
+    /// Header, full palette and rows, as the image is held.
     ByteView Packed() const { return block_.Span(); }
     uint32_t BlockSize() const { return block_.Size(); }
 
@@ -65,7 +70,8 @@ public:
     std::span<RGBQUAD> Palette() const;
     /// The number of palette entries of the bitmap that the image was read from, as its biClrUsed or the
     /// place of its rows tell, up to the full palette; once the palette is filled up, it no longer shows it.
-    /// An image made here has the full count, and so has one copied through its bytes alone.
+    /// An image made here has the full count, and so has one copied from Packed() alone; StoredBytes()
+    /// carry the count.
     uint32_t ColorCount() const { return IsEmpty() ? 0 : colorCount_; }
 
     int32_t Width() const { return block_ ? InfoHeader()->biWidth : 0; }
@@ -116,7 +122,8 @@ public:
 
     // ---- Questions about the page. Pixels outside the image count as black.
 
-    /// The colour of most pixels of a 1-bit image; white for any other.
+    /// The colour of the black pixels of a 1-bit image when they are more than half of all its pixels, else
+    /// that of the white ones; white for any other image.
     COLORREF BackgroundColor() const;
     /// The white box around a point, 3 pixels short of the black on its left and right.
     RECT FindWhiteBox(int32_t x, int32_t y) const;

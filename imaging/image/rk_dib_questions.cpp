@@ -18,11 +18,12 @@ int32_t WalkWhite(int32_t from, int32_t step, int32_t limit, IsWhite isWhite) {
 
 COLORREF TRKDib::BackgroundColor() const {
     if (!IsMono()) return kWhiteColor;
-    const int32_t wholeBytes = Width() / 8;
     int64_t black = 0;
-    for (int32_t y = 0; y < Height(); ++y) black += CountBlackInBytes(RowPtr(y), wholeBytes);
-    const int64_t total = int64_t{wholeBytes} * 8 * Height();
-    return ColorOf(Palette()[2 * black < total ? 1 : 0]);
+    for (int32_t y = 0; y < Height(); ++y) black += CountBlackInRow(RowPtr(y), 0, Width() - 1);
+    // A page of black paper is inverted where it is loaded, so a tie must answer white, or a page that is
+    // half black would be turned over on every load.
+    const bool blackPaper = 2 * black > int64_t{Width()} * Height();
+    return ColorOf(Palette()[blackPaper ? 0 : 1]);
 }
 
 POINT TRKDib::CentreInWhite(int32_t x, int32_t y) const {

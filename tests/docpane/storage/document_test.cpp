@@ -11,10 +11,12 @@
 #include "foundation/byte_reader.h"
 #include "foundation/byte_writer.h"
 #include "foundation/file.h"
+#include "imaging/filters/bilevel_filters.h"
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
 #include "tests/support/page_painter.h"
+#include "tests/support/palette_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -106,6 +108,40 @@ TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
                     << bits << " bits, " << width << " x " << height << (packed ? ", packed" : "");
             }
         }
+    }
+}
+
+TEST(PageImage, KeepsTheLengthOfAShortPaletteOnEveryRoadThroughBytes) {
+    const TTempFolder folder;
+    TPageContent page;
+    page.image = PaletteRow(8, 10, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const auto copied = [&] {
+        TRKDib image;
+        EXPECT_TRUE(image.CopyFrom(page.image));
+        return image;
+    };
+    const auto transferred = [&] { return UnpackPage(PackPage(page).value().View(), {}).value().image; };
+    const auto stored = [&] {
+        const std::string path = folder.Path("doc");
+        TPGFileHeader header = {};
+        EXPECT_TRUE(SaveDocumentPage(path, header, PackPage(page).value().View(), false));
+        return UnpackPage(LoadDocumentPage(path, header, 0).value().View(), {}).value().image;
+    };
+    const auto saved = [&] {
+        const std::string path = folder.Path("page.bmp");
+        TRKDib image;
+        EXPECT_TRUE(page.image.SaveBmp(path) && image.LoadBmp(path));
+        return image;
+    };
+    std::pair<const char*, TRKDib> roads[] = {
+        {"directly", copied()},
+        {"after a transfer record", transferred()},
+        {"after a document page", stored()},
+        {"after a bitmap file", saved()},
+    };
+    for (auto& [road, image] : roads) {
+        BinarizePalette(image, image);
+        EXPECT_EQ(ArtOf(image), Art{"#####....."}) << road;
     }
 }
 

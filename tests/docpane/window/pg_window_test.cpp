@@ -115,6 +115,58 @@ TEST(GdiBitmap, BecomesThePageImageAndIsDeleted) {
     EXPECT_EQ(GetObjectType(bitmap), 0u);
 }
 
+TEST(PageImage, IsInvertedOnTheWayInOnlyWhenMoreThanHalfOfItIsBlack) {
+    const TTempFolder folder;
+    const std::string bitmap = folder.Path("page.bmp"), tiff = folder.Path("page.tif"),
+                      document = folder.Path("doc");
+    const TTestPane source, target;
+    const struct {
+        const char* road;
+        std::function<void()> carry;
+    } roads[] = {
+        {"a bitmap",
+         [&] {
+             ASSERT_TRUE(PG_WriteDibToFile(source, bitmap.c_str()));
+             PG_LoadDIB(target, bitmap.c_str());
+         }},
+        {"a TIFF file",
+         [&] {
+             ASSERT_TRUE(PG_WriteDibToFile_Tiff(source, tiff.c_str()));
+             PG_LoadDIB(target, tiff.c_str());
+         }},
+        {"a transfer record",
+         [&] {
+             PGT record;
+             EXPECT_TRUE(PG_GetTransfer(source, &record) && PG_SetTransfer(target, &record));
+             FreePGT(&record);
+         }},
+        {"a document",
+         [&] {
+             ASSERT_TRUE(PG_SaveCurrentToFile(source, document.c_str(), nullptr, 0));
+             EXPECT_TRUE(PG_LoadCurrentFromFile(target, document.c_str(), nullptr, 0));
+         }},
+    };
+    const struct {
+        const char* what;
+        Art page, shown;
+    } pages[] = {
+        {"white, narrower than a byte", {"......."}, {"......."}},
+        {"half black in whole bytes", {"####....", "....####"}, {"####....", "....####"}},
+        {"half black with its last partial byte", {"#####....."}, {"#####....."}},
+        {"mostly black", {"######...."}, {"......####"}},
+    };
+    for (const auto& [what, page, shown] : pages) {
+        TPageContent content;
+        content.image = PageFromArt(page);
+        PaneOf(source)->ReplacePage(std::move(content));
+        for (const auto& [road, carry] : roads) {
+            PaneOf(target)->Reset();
+            carry();
+            EXPECT_EQ(ArtOf(PaneOf(target)->Page().image), shown) << what << ", through " << road;
+        }
+    }
+}
+
 TEST(UnpagedText, ReplacesTheTextAndKeepsTheNotes) {
     const TTempFolder folder;
     const TTestPane window;

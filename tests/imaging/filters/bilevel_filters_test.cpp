@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "foundation/byte_writer.h"
 #include "tests/imaging/noise_page.h"
 #include "tests/support/page_painter.h"
+#include "tests/support/palette_row.h"
 
 namespace {
 
@@ -49,21 +49,6 @@ TEST(Thicken, OnlyAddsToADestinationOfTheSameSize) {
     TRKDib destination = PageFromArt({"#....", ".....", "....#"});
     ThickenMono(source, 5, false, false, destination);
     EXPECT_EQ(ArtOf(destination), (Art{"#....", "..#..", "....#"}));
-}
-
-/// One row of 10 pixels, with a palette of `colors` entries of which the first ten are grey and the others
-/// black.
-TRKDib PaletteRow(int bits, uint32_t colors, uint32_t important, const Bytes& row) {
-    TByteWriter out;
-    out.Write(BITMAPINFOHEADER{40, 10, 1, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, colors, important});
-    for (uint32_t i = 0; i < colors; ++i)
-        out.Write(i < 10 ? RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0} : RGBQUAD{});
-    Bytes padded = row;
-    padded.resize(RowBytes(10, bits));
-    out.Put(padded);
-    TRKDib image;
-    image.CopyFromBytes(out.View());
-    return image;
 }
 
 TEST(Binarize, TakesADominantIndexForPaperOrElseTheUpperHalfOfThePalette) {

@@ -138,9 +138,10 @@ TEST(Dib, KeepsTheLengthOfAShortPaletteBesideItsBytes) {
     ASSERT_TRUE(image.LoadBmp(folder.Write("short.bmp", TBmpFile{.bits = 8}.Build())));
     ASSERT_TRUE(image.SaveBmp(folder.Path("saved.bmp")));
     TByteWriter expected;
-    expected.Write(BITMAPFILEHEADER{kBmpSignature, 14 + image.BlockSize(), 0, 0, 14 + 40 + 1024});
-    expected.Write(BITMAPINFOHEADER{40, 3, 2, 1, 8, BI_RGB, 8, 11811, 7874, 256, 0});
-    expected.Put(image.Packed().subspan(40));
+    expected.Write(BITMAPFILEHEADER{kBmpSignature, 14 + 40 + 8 + 8, 0, 0, 14 + 40 + 8});
+    expected.Write(BITMAPINFOHEADER{40, 3, 2, 1, 8, BI_RGB, 8, 11811, 7874, 2, 0});
+    expected.Put(image.Packed().subspan(40, 8));
+    expected.Put(image.Packed().subspan(40 + 1024));
     EXPECT_EQ(folder.Read("saved.bmp"), expected.Release());
 
     TRKDib copy, part, bytes;
@@ -149,6 +150,9 @@ TEST(Dib, KeepsTheLengthOfAShortPaletteBesideItsBytes) {
     ASSERT_TRUE(bytes.CopyFromBytes(image.Packed()));
     EXPECT_EQ(std::tuple(image.ColorCount(), copy.ColorCount(), part.ColorCount(), bytes.ColorCount()),
               std::tuple(2u, 2u, 2u, 256u));
+    ASSERT_TRUE(bytes.SaveBmp(folder.Path("full.bmp")));
+    const Bytes full = folder.Read("full.bmp");
+    EXPECT_EQ(Bytes(full.begin() + 14, full.end()), BytesOfPage(bytes)) << "a full palette, as it is held";
 }
 
 TEST(Dib, SavesABmpAndKeepsTheOldFileWhenItCannot) {
@@ -233,10 +237,20 @@ TEST(Dib, TurnsAQuarterAnticlockwise) {
     EXPECT_EQ(turned.InfoHeader()->biYPelsPerMeter, 8000);
 }
 
-TEST(Dib, TakesTheMajorityOfWholeBytesForTheBackground) {
-    EXPECT_EQ(PageFromArt({"###.....###"}).BackgroundColor(), kWhiteColor);
-    EXPECT_EQ(PageFromArt({"####......."}).BackgroundColor(), 0u);
-    EXPECT_EQ(NoisePage(8, 8, 4).BackgroundColor(), kWhiteColor);
+TEST(Dib, TakesBlackForTheBackgroundOnlyWhenMoreThanHalfOfAllPixelsAreBlack) {
+    const struct {
+        const char* what;
+        TRKDib page;
+        COLORREF background;
+    } cases[] = {
+        {"black in the last partial byte tips it", PageFromArt({"###.....###"}), 0},
+        {"less than half black", PageFromArt({"####......."}), kWhiteColor},
+        {"white, narrower than a byte", PageFromArt({"......."}), kWhiteColor},
+        {"exactly half black", PageFromArt({"#####....."}), kWhiteColor},
+        {"one more black pixel", PageFromArt({"######...."}), 0},
+        {"a palette image", NoisePage(8, 8, 4), kWhiteColor},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.page.BackgroundColor(), c.background) << c.what;
 }
 
 TEST(Dib, FindsTheWhiteBoxAroundAPoint) {
