@@ -23,6 +23,8 @@
  *   - PG_RecogniteAll, MainRecognitionProcess and OCRProcess, for a damaged file of the decision tree,
  *     ".t00" to ".t08" (a missing one is not damaged): "błąd podczas otwierania pliku";
  *   - RK_Code, for a length that it cannot code (about 2 GB and more): "błąd";
+ *   - PG_ReadMemFromFile, for an empty file, which gets no block: "Próba przydzielenia ujemnej pamięci",
+ *     captioned "BŁĄD";
  *   - PG_Init, when the class is not registered, as on a second call.
  *   Beyond these, a window shows boxes and dialogs only in answer to its user, or to a WM_COMMAND of its
  *   notes' menu. Among them, a command that only a note or a field takes, given to a picture, and the

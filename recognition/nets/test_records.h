@@ -23,6 +23,7 @@ struct TTestPointHandle {
 
     /// False when the range names a record that a list of this length does not have. An empty one names none.
     bool FitsIn(int32_t count) const { return first > last || (first >= 0 && last < count); }
+    int64_t Count() const { return first > last ? 0 : int64_t{last} - first + 1; }
 };
 #pragma pack(pop)
 static_assert(sizeof(TestPoint) == 6 && sizeof(TestRect) == 10 && sizeof(TTestPointHandle) == 24);

@@ -102,6 +102,16 @@ TEST(ImageFiles, SurviveAFailedWrite) {
     }
 }
 
+TEST(MemoryFiles, AnEmptyOneGetsNoBlockAndTheUserIsTold) {
+    const TTempFolder folder;
+    TMessageLog log;
+    HGLOBAL block = INVALID_HANDLE_VALUE;
+    int32_t size = -1;
+    PG_ReadMemFromFile(&block, &size, folder.Write("empty", {}).c_str());
+    EXPECT_EQ(std::pair(block, size), std::pair(HGLOBAL{}, 0));
+    EXPECT_EQ(log.Take(), TMessageLog::Messages{"BŁĄD: Próba przydzielenia ujemnej pamięci"});
+}
+
 TEST(GdiBitmap, BecomesThePageImageAndIsDeleted) {
     const TTestPane window;
     std::array<uint16_t, 8> rows;

@@ -12,10 +12,13 @@ class TreeWalk : public testing::Test {
 protected:
     TreeWalk() { spector.SetPicture(PictureOf(200, 200, {{100, 0, 200, 200}})); }
 
+    /// A point that finds ink at (130, 30), and one that finds none at (70, 100).
+    static constexpr TestPoint kHit = {{30, -70}, 1}, kMiss = {{-30, 0}, 1};
+
     /// Points of which this many miss.
     static std::vector<TestPoint> Points(size_t count, size_t misses) {
-        std::vector<TestPoint> points(count, {{30, -70}, 1});
-        std::fill_n(points.rbegin(), misses, TestPoint{{-30, 0}, 1});
+        std::vector<TestPoint> points(count, kHit);
+        std::fill_n(points.rbegin(), misses, kMiss);
         return points;
     }
 
@@ -46,6 +49,45 @@ TEST_F(TreeWalk, PointsCountMissesFromNineOnAndWidenTheBox) {
         EXPECT_EQ(TestPointsMismatch(tree, node, spector, box), c.mismatch) << &c - cases;
         EXPECT_EQ(std::tuple(+box.left, +box.right, +box.top), std::tuple(100, c.right, c.top)) << &c - cases;
         EXPECT_EQ(+box.centreX, 100);
+    }
+}
+
+/// Counts the reads of its points.
+struct TCountingPoints : TTestPointList {
+    const TestPoint* Stored(int32_t place) const {
+        ++reads;
+        return TTestPointList::Stored(place);
+    }
+    mutable int64_t reads = 0;
+};
+
+TEST_F(TreeWalk, PointsLookOnceAtEachRunOfCopies) {
+    /// As many points as a block of the list holds.
+    constexpr int32_t kBlock = 65535 / sizeof(TestPoint);
+    const struct {
+        const char* what;
+        int32_t count;
+        bool (*misses)(int32_t);
+        int32_t mismatch;
+    } cases[] = {
+        {"copies across blocks, then other copies", 3 * kBlock, [](int32_t i) { return i >= 2 * kBlock; },
+         33},
+        {"a miss among every hundred", 3 * kBlock, [](int32_t i) { return i % 100 == 50; }, 1},
+    };
+    for (const auto& c : cases) {
+        TCountingPoints points;
+        int64_t runs = 0;
+        for (int32_t i = 0; i < c.count; ++i) {
+            points.Append(c.misses(i) ? kMiss : kHit);
+            runs += i == 0 || c.misses(i) != c.misses(i - 1);
+        }
+        const TTestPointHandle header = {0, c.count - 1, TTinyTree::kPercentFrame};
+        TGlyphFrame box = cell;
+        points.reads = 0;
+        EXPECT_EQ(TestPointsMismatch(points, &header, TOCRNode{}, spector, box), c.mismatch) << c.what;
+        EXPECT_EQ(std::tuple(+box.right, +box.top), std::tuple(130, 30)) << c.what;
+        // Each point once, and the first of each run twice more.
+        EXPECT_LE(points.reads, c.count + 2 * runs) << c.what;
     }
 }
 
