@@ -122,7 +122,7 @@ private:
         if (right == 'I' && entry.character == 'l' && !StandsAlone(sheet_, *truth.glyph) &&
             !random_.Chance(kCapitalIShare))
             return;
-        // Random practice words stand an l alone about as often as the I, where prose never does.
+        // Random practice words stand an l alone about as often as the I, where prose seldom does.
         if (right == 'l' && StandsAlone(sheet_, *truth.glyph)) return;
         if (right == U'ź'_cp && ToLower(entry.character) == 'z' &&
             !TRandom(static_cast<uint64_t>(piece.object->left) << 32 | piece.object->top).Chance(kAcuteKept))
