@@ -3,8 +3,8 @@
 
 #include <list>
 
-#include "foundation/byte_writer.h"
 #include "tests/support/canvas.h"
+#include "tests/support/host_bitmaps.h"
 #include "tests/support/page_painter.h"
 #include "tests/support/test_pane.h"
 
@@ -17,17 +17,11 @@ bool HoldsPage(HWND window) {
     return PG_GetPageHeader(window, nullptr) == 0;
 }
 
-/// A white packed 1-bit image with one black pixel at its top left, made byte by byte, as a host may make one
-/// of any size.
+/// A white packed 1-bit image with one black pixel at its top left, as a host may make one of any size.
 Bytes MarkedDib(int32_t width, int32_t height) {
-    const auto rowBytes = static_cast<uint32_t>(RowBytes(width, 1)), rows = rowBytes * height;
-    TByteWriter out;
-    out.Write(BITMAPINFOHEADER{40, width, height, 1, 1, BI_RGB, rows, 0, 0, 2, 0});
-    out.Array(std::array{0u, 0xFFFFFFu});
-    Bytes white(rows, 0xFF);
-    white[rows - rowBytes] = 0x7F;
-    out.Put(white);
-    return out.Release();
+    Bytes image = HostDib(width, height, 1, 0xFF);
+    image[image.size() - RowBytes(width, 1)] = 0x7F;
+    return image;
 }
 
 /// The host's own record of a page that is nothing but this image; the host frees its block.
@@ -94,11 +88,7 @@ TEST(PageImage, StaysEmptyForAFileWiderOrTallerThanAPage) {
     for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
         pane.Load(PageFromArt(kMark));
         ASSERT_TRUE(HoldsPage(pane));
-        const Bytes image = MarkedDib(width, height);
-        TByteWriter file;
-        file.Write(BITMAPFILEHEADER{kBmpSignature, uint32_t(14 + image.size()), 0, 0, 14 + 40 + 8});
-        file.Put(image);
-        PG_LoadDIB(pane, folder.Write("large.bmp", file.Release()).c_str());
+        PG_LoadDIB(pane, folder.Write("large.bmp", BmpFileOf(MarkedDib(width, height))).c_str());
         EXPECT_FALSE(HoldsPage(pane)) << width << " x " << height;
     }
 }

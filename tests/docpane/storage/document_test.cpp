@@ -9,14 +9,13 @@
 #include "docpane/storage/page_transfer.h"
 #include "docpane/storage/scrambler.h"
 #include "foundation/byte_reader.h"
-#include "foundation/byte_writer.h"
 #include "foundation/file.h"
 #include "imaging/filters/bilevel_filters.h"
 #include "tests/docpane/page_fixture.h"
+#include "tests/support/host_bitmaps.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
 #include "tests/support/page_painter.h"
-#include "tests/support/palette_row.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -85,23 +84,13 @@ TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
     EXPECT_EQ(shown(PackBlock(negative.Packed()).Span()), ArtOf(negative));
 }
 
-/// A packed image of that size with every pixel 0, made byte by byte, as a host may make one of any size.
-Bytes HostImage(int32_t width, int32_t height, int32_t bits) {
-    TByteWriter out;
-    const auto rows = static_cast<uint32_t>(RowBytes(width, bits) * height);
-    const auto colors = static_cast<uint32_t>(PaletteEntryCount(bits));
-    out.Write(BITMAPINFOHEADER{40, width, height, 1, WORD(bits), BI_RGB, rows, 0, 0, colors, 0});
-    out.Put(Bytes(4 * colors + rows));
-    return out.Release();
-}
-
 TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
     for (const int32_t bits : {1, 8}) {
         for (const bool packed : {false, true}) {
             for (const auto& [width, height] :
                  {std::pair(kMaxPageSide, 8), std::pair(8, kMaxPageSide), std::pair(kMaxPageSide + 1, 8),
                   std::pair(8, kMaxPageSide + 1)}) {
-                const Bytes image = HostImage(width, height, bits);
+                const Bytes image = HostDib(width, height, bits, 0);
                 const std::optional<TPageContent> page =
                     UnpackWith(PG_BLOCK_IMAGE, packed ? Copy(PackBlock(image).Span()) : image);
                 EXPECT_EQ(page && page->image.Width() == width, IsPageSide(width) && IsPageSide(height))

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "tests/imaging/noise_page.h"
+#include "tests/support/host_bitmaps.h"
 #include "tests/support/page_painter.h"
-#include "tests/support/palette_row.h"
 
 namespace {
 

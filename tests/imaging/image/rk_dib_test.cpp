@@ -4,6 +4,7 @@
 
 #include "foundation/byte_writer.h"
 #include "tests/imaging/noise_page.h"
+#include "tests/support/host_bitmaps.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
 #include "tests/support/page_painter.h"
@@ -100,17 +101,6 @@ TEST(Dib, StaysEmptyForADamagedOrForeignBitmap) {
     EXPECT_EQ(CountedBytes(), bytesBefore);
 }
 
-/// A black 1-bit BMP file, its rows bottom-up unless the height is negative.
-Bytes BlackBmp(int32_t width, int32_t height) {
-    const auto rows = static_cast<uint32_t>(RowBytes(width, 1) * std::abs(height));
-    TByteWriter out;
-    out.Write(BITMAPFILEHEADER{kBmpSignature, 62 + rows, 0, 0, 62});
-    out.Write(BITMAPINFOHEADER{40, width, height, 1, 1, BI_RGB, rows, 0, 0, 2, 0});
-    out.Array(std::array{0u, 0xFFFFFFu});
-    out.Put(Bytes(rows));
-    return out.Release();
-}
-
 TEST(Dib, RefusesABmpLargerThanAPageCanBeBeforeTakingMemory) {
     const TTempFolder folder;
     const struct {
@@ -119,7 +109,7 @@ TEST(Dib, RefusesABmpLargerThanAPageCanBeBeforeTakingMemory) {
     } cases[] = {{kMaxPageSide, 1, true},      {1, kMaxPageSide, true},      {1, -kMaxPageSide, true},
                  {kMaxPageSide + 1, 1, false}, {1, kMaxPageSide + 1, false}, {1, -kMaxPageSide - 1, false}};
     for (const auto& c : cases) {
-        const std::string path = folder.Write("a.bmp", BlackBmp(c.width, c.height));
+        const std::string path = folder.Write("a.bmp", BmpFileOf(HostDib(c.width, c.height, 1, 0)));
         TRKDib image = PageFromArt(kPicture);
         if (c.loads) {
             EXPECT_TRUE(image.LoadBmp(path)) << c.width << " x " << c.height;
