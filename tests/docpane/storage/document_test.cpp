@@ -87,13 +87,20 @@ TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
 TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
     for (const int32_t bits : {1, 8}) {
         for (const bool packed : {false, true}) {
-            for (const auto& [width, height] :
-                 {std::pair(kMaxPageSide, 8), std::pair(8, kMaxPageSide), std::pair(kMaxPageSide + 1, 8),
-                  std::pair(8, kMaxPageSide + 1)}) {
+            const struct {
+                int32_t width, height;
+                bool taken;
+            } cases[] = {
+                {32767, 8, true},
+                {8, 32767, true},
+                {32768, 8, false},
+                {8, 32768, false},
+            };
+            for (const auto& [width, height, taken] : cases) {
                 const Bytes image = HostDib(width, height, bits, 0);
                 const std::optional<TPageContent> page =
                     UnpackWith(PG_BLOCK_IMAGE, packed ? Copy(PackBlock(image).Span()) : image);
-                EXPECT_EQ(page && page->image.Width() == width, IsPageSide(width) && IsPageSide(height))
+                EXPECT_EQ(page && page->image.Width() == width, taken)
                     << bits << " bits, " << width << " x " << height << (packed ? ", packed" : "");
             }
         }
