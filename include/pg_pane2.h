@@ -275,8 +275,14 @@ enum { PG_MAX_DOCUMENT_PAGES = 101 };
 
 /* Writes the page in `header->transfer`, in place of the file or, with `append`, as its last page. After a
  * failure, or if the process dies meanwhile, the file has the pages it had, and the next append cuts off
- * what the dead one left. Nothing is appended to a file that is not a document, or is damaged in any other
- * way. */
+ * what the dead one left. An append walks the pages by their sizes to the last that the file holds whole, and
+ * cuts what follows only if it is the start of one page: shorter than its header says, beginning with the
+ * fixed bytes of a page header (its version and the fields that are always 0), with sizes and flags that
+ * agree with that header as far as they reach, and with those fixed bytes nowhere else in it. Anything else,
+ * such as a file that is no document, pages behind a stump, or a stump whose own bytes happen to hold those
+ * fixed bytes, stays as it is: nothing is appended and the result is 0. Of the pages before, only the sizes
+ * are read: a middle page with a damaged version or key check is not seen, and the page is appended behind
+ * it. */
 int32_t WINAPI PG_SavePGToFile(const char* path, TPGFileHeader* header, int32_t append);
 
 /* Reads page 0 to 100, with the key in `header`; any other index reads page 0. The host frees the blocks with

@@ -1,6 +1,7 @@
 #include "docpane/storage/document_page.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "docpane/storage/scrambler.h"
 #include "foundation/byte_reader.h"
@@ -59,19 +60,56 @@ TPGFileHeader FromStored(const TStoredHeader& stored) {
     return header;
 }
 
+/// A page header as it is stored, with only the fields that are the same in every one.
+const TStoredHeader& BlankHeader() {
+    static const TStoredHeader blank = [] {
+        TStoredHeader header = {};
+        header.version = kDocumentVersion;
+        return Scrambled(header, kHeaderSeed);
+    }();
+    return blank;
+}
+
 /// Whether the bytes, as far as they go, agree with the fields that are the same in every page header.
 bool MayStartPage(ByteView bytes) {
-    static const TStoredHeader kBlank = [] {
-        TStoredHeader blank = {};
-        blank.version = kDocumentVersion;
-        return Scrambled(blank, kHeaderSeed);
-    }();
+    const ByteView blank = BytesOf(BlankHeader());
     const auto agrees = [&](size_t offset, size_t size) {
         const size_t end = std::min(offset + size, bytes.size());
-        return offset >= end || std::equal(&bytes[offset], bytes.data() + end, &BytesOf(kBlank)[offset]);
+        return offset >= end || std::equal(&bytes[offset], bytes.data() + end, &blank[offset]);
     };
-    return agrees(offsetof(TStoredHeader, version), sizeof kBlank.version) &&
-           agrees(offsetof(TStoredHeader, noHandles), sizeof kBlank.noHandles);
+    return agrees(offsetof(TStoredHeader, version), sizeof TStoredHeader::version) &&
+           agrees(offsetof(TStoredHeader, noHandles), sizeof TStoredHeader::noHandles);
+}
+
+/// The bytes that MayStartPage compares lie within this many of a page's start.
+constexpr size_t kFixedSpan = offsetof(TStoredHeader, noHandles) + sizeof TStoredHeader::noHandles;
+
+/// Whether the bytes at `offset`, as far as they lie within `length`, are those expected.
+bool Agrees(const TReadRest& read, int64_t length, int64_t offset, ByteView expected) {
+    if (offset >= length) return true;
+    Bytes found(static_cast<size_t>(std::min<int64_t>(length - offset, expected.size())));
+    return read(offset, found) && std::equal(found.begin(), found.end(), expected.begin());
+}
+
+/// Whether the fields that MayStartPage compares lie whole anywhere in the `length` bytes but at their start.
+/// They are read in chunks, so that one at a time is held.
+bool HoldsAnotherPageStart(int64_t length, const TReadRest& read) {
+    constexpr int64_t kStartsAChunk = 1 << 16;
+    Bytes chunk;
+    for (int64_t first = 1; first + int64_t{kFixedSpan} <= length; first += kStartsAChunk) {
+        const int64_t starts = std::min(kStartsAChunk, length - int64_t{kFixedSpan} - first + 1);
+        chunk.resize(static_cast<size_t>(starts) + kFixedSpan - 1);
+        if (!read(first, chunk)) return true;
+        // A header's first byte is one of those compared, and the cheapest to look for.
+        const uint8_t lead = BytesOf(BlankHeader())[0];
+        const uint8_t* const end = chunk.data() + starts;
+        for (const uint8_t* at = chunk.data(); at < end; ++at) {
+            at = static_cast<const uint8_t*>(std::memchr(at, lead, static_cast<size_t>(end - at)));
+            if (!at) break;
+            if (MayStartPage({at, kFixedSpan})) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -119,20 +157,21 @@ std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header) 
 bool IsTornPage(int64_t length, const TReadRest& read) {
     Bytes head(static_cast<size_t>(std::min<int64_t>(length, kStoredHeaderSize)));
     if (!read(0, head) || !MayStartPage(head)) return false;
-    if (head.size() < kStoredHeaderSize) return true;
-    const TStoredHeader stored = Scrambled(TByteReader(head).Read<TStoredHeader>(), kHeaderSeed);
-    // A writer puts down a page from its start on, so every size field that it reached holds what the header
-    // says. A byte lost or added in the middle of a file shifts them, and another file behind a stump puts
-    // its own bytes where they would be.
-    int64_t field = kStoredHeaderSize;
-    for (size_t i = 0; i < PG_BLOCK_COUNT; ++i) {
-        if (field < length) {
-            const ByteView expected = BytesOf(stored.sizes[i]);
-            Bytes found(static_cast<size_t>(std::min<int64_t>(length - field, expected.size())));
-            if (!read(field, found) || !std::equal(found.begin(), found.end(), expected.begin()))
-                return false;
+    if (head.size() == kStoredHeaderSize) {
+        const TStoredHeader stored = Scrambled(TByteReader(head).Read<TStoredHeader>(), kHeaderSeed);
+        // A writer puts down a page from its start on, so every size field that it reached, and the flags,
+        // hold what the header says. A byte lost or added in the middle of a file shifts them, and another
+        // file behind a stump puts its own bytes where they would be.
+        int64_t field = kStoredHeaderSize;
+        for (size_t i = 0; i < PG_BLOCK_COUNT; ++i) {
+            if (!Agrees(read, length, field, BytesOf(stored.sizes[i]))) return false;
+            field +=
+                sizeof stored.sizes[i] + int64_t{stored.sizes[i]} + (i == PG_BLOCK_PAGE ? kKeyCheckSize : 0);
         }
-        field += sizeof stored.sizes[i] + int64_t{stored.sizes[i]} + (i == PG_BLOCK_PAGE ? kKeyCheckSize : 0);
+        if (length >= field + int64_t{kPageFlagsSize} || !Agrees(read, length, field, BytesOf(stored.flags)))
+            return false;
     }
-    return length < field + int64_t{kPageFlagsSize};
+    // Shorter than the page its header gives, so one pass over it reads less than a page. Whole pages behind
+    // a stump may end before its next size field; their own headers show them.
+    return !HoldsAnotherPageStart(length, read);
 }

@@ -87,13 +87,20 @@ TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
 TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
     for (const int32_t bits : {1, 8}) {
         for (const bool packed : {false, true}) {
-            for (const auto& [width, height] :
-                 {std::pair(kMaxPageSide, 8), std::pair(8, kMaxPageSide), std::pair(kMaxPageSide + 1, 8),
-                  std::pair(8, kMaxPageSide + 1)}) {
+            const struct {
+                int32_t width, height;
+                bool taken;
+            } cases[] = {
+                {32767, 8, true},
+                {8, 32767, true},
+                {32768, 8, false},
+                {8, 32768, false},
+            };
+            for (const auto& [width, height, taken] : cases) {
                 const Bytes image = HostDib(width, height, bits, 0);
                 const std::optional<TPageContent> page =
                     UnpackWith(PG_BLOCK_IMAGE, packed ? Copy(PackBlock(image).Span()) : image);
-                EXPECT_EQ(page && page->image.Width() == width, IsPageSide(width) && IsPageSide(height))
+                EXPECT_EQ(page && page->image.Width() == width, taken)
                     << bits << " bits, " << width << " x " << height << (packed ? ", packed" : "");
             }
         }
@@ -280,18 +287,38 @@ TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
         return file;
     };
 
-    // A stump cut in its first block, and behind it a document of three pages: the stump's second size field
-    // would lie in the second of them.
+    // Stumps of a large page with whole pages behind them. Cut in its image block, its next size field lies
+    // past two of them; cut in its first block, the next one falls in the second of three.
     TTransferView large = {0, {}};
     const Bytes first(2000, 'p'), users(7, 'u'), image(3000, 'i');
     large.blocks[PG_BLOCK_PAGE] = first;
     large.blocks[PG_BLOCK_USERS] = users;
     large.blocks[PG_BLOCK_IMAGE] = image;
     TPGFileHeader header = {};
-    Bytes joined = Copy(ByteView(five).first(kPageSize));
     const Bytes stump = NewDocumentPage(header, large);
-    joined.insert(joined.end(), stump.begin(), stump.begin() + kFirstSizeField + 4 + 1000);
-    joined.insert(joined.end(), five.begin(), five.begin() + 3 * kPageSize);
+    // The image block begins behind the first, the key check, the users block and four size fields.
+    constexpr size_t kInFirstBlock = kFirstSizeField + 4 + 1000;
+    constexpr size_t kInImageBlock = kFirstSizeField + 4 + 2000 + 4 + 4 + 7 + 4 * 4 + 100;
+    const auto behindAStump = [&](size_t written, size_t pages) {
+        Bytes file = Copy(ByteView(five).first(kPageSize));
+        file.insert(file.end(), stump.begin(), stump.begin() + static_cast<ptrdiff_t>(written));
+        file.insert(file.end(), five.begin(), five.begin() + static_cast<ptrdiff_t>(pages * kPageSize));
+        return file;
+    };
+
+    // A stump cut in its flags, whose host block is stored as the first page of the file. A block is stored
+    // under a mask that hangs on its size alone, as zeros show.
+    TTransferView holder = {0, {}};
+    const Bytes blank(kPageSize);
+    holder.blocks[PG_BLOCK_HOST] = blank;
+    Bytes held = Copy(ByteView(NewDocumentPage(header, holder)).last(kPageSize + 4).first(kPageSize));
+    for (size_t i = 0; i < kPageSize; ++i) held[i] ^= five[i];
+    holder.blocks[PG_BLOCK_HOST] = held;
+    const Bytes holding = NewDocumentPage(header, holder);
+    ASSERT_TRUE(std::ranges::equal(ByteView(holding).last(kPageSize + 4).first(kPageSize),
+                                   ByteView(five).first(kPageSize)));
+    Bytes heldInAStump = five;
+    heldInAStump.insert(heldInAStump.end(), holding.begin(), holding.end() - 2);
 
     const struct {
         const char* what;
@@ -306,7 +333,11 @@ TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
         {"a byte added in a middle page's size field", added(2 * kPageSize + kFirstSizeField + 1), "ab--"},
         {"a whole last page whose size field is damaged", Patched(five, 4 * kPageSize + kFirstSizeField, 6),
          "abcd"},
-        {"a stump with whole pages behind it", joined, "a---"},
+        {"a stump with three whole pages behind it", behindAStump(kInFirstBlock, 3), "a---"},
+        {"a stump with one whole page behind it", behindAStump(kInImageBlock, 1), "a---"},
+        {"a stump with two whole pages behind it", behindAStump(kInImageBlock, 2), "a---"},
+        {"the first flags byte lost of the last page", lost(5 * kPageSize - 4), "abcd"},
+        {"a stump whose own bytes hold a page", heldInAStump, "abcd"},
     };
     for (const auto& c : cases) {
         folder.Write("doc", c.file);
