@@ -12,6 +12,7 @@
 #include "trainer/context/context_trainer.h"
 #include "trainer/corrector/corrector_trainer.h"
 #include "trainer/patterns/pattern_trainer.h"
+#include "trainer/progress.h"
 #include "trainer/tree/tree_training.h"
 
 namespace {
@@ -26,12 +27,12 @@ public:
     void Provide(const std::string& name, Base& base, Train train) const {
         if (!wanted_.empty() && std::ranges::count(wanted_, name) == 0)
             return Check(name, base.Load(dataPath_));
+        Report("Training the %s base", name.c_str());
         const auto start = std::chrono::steady_clock::now();
         train(base);
         Check(name, base.SaveAs(dataPath_));
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        std::printf("Trained the %s base in %.0f s\n", name.c_str(), taken.count());
-        std::fflush(stdout);
+        Report("Trained the %s base in %.0f s", name.c_str(), taken.count());
     }
 
 private:

@@ -21,7 +21,8 @@ int32_t RectMismatch(const TOCRTree& tree, const TOCRNode& node, const TGlyphFra
 
 int32_t TestPointsMismatch(const TOCRTree& tree, const TOCRNode& node, const TLineSpector& spector,
                            TGlyphFrame& box) {
-    return TestPointsMismatch(tree.testPoints, tree.testHeaders.Stored(node.testHeader), node, spector, box);
+    return TestPointsMismatch(tree.testPoints, tree.testHeaders.Stored(node.testHeader), node,
+                              spector.Picture(), box);
 }
 
 int32_t TopProfileMismatch(const TOCRTree& tree, const TOCRNode& node, const TLineSpector& spector,

@@ -21,10 +21,11 @@ constexpr int32_t kMinCountedPoints = 9;
 int32_t TestPointsMismatch(const TOCRTree& tree, const TOCRNode& node, const TLineSpector& spector,
                            TGlyphFrame& box);
 
-/// The same over the header's points in any set that hands them out through Stored, as the tree's list does.
-template <class TPoints>
+/// The same over the header's points in any set that hands them out through Stored, as the tree's list does,
+/// looked up in any picture that answers TestPoint, as the spector's does.
+template <class TPoints, class TPicture>
 int32_t TestPointsMismatch(const TPoints& points, const TTestPointHandle* header, const TOCRNode& node,
-                           const TLineSpector& spector, TGlyphFrame& box) {
+                           const TPicture& picture, TGlyphFrame& box) {
     if (!header || !header->FitsIn(points.StoredCount())) return kTotalMismatch;
     const int64_t count = header->Count();
     const bool widens = node.reading.character != TTreeReading::kReject;
@@ -37,7 +38,7 @@ int32_t TestPointsMismatch(const TPoints& points, const TTestPointHandle* header
         const TestPoint& test = *points.Stored(i);
         repeats = CountEqualRun(points, i, header->last);
         const TFramePoint point = MapPoint(test.point, header->frame, box);
-        if (!spector.Picture().TestPoint(point.x, point.y, test.value)) {
+        if (!picture.TestPoint(point.x, point.y, test.value)) {
             if (count < kMinCountedPoints) return kTotalMismatch;
             misses += repeats;
         } else if (test.value != 0 && widens) {

@@ -94,6 +94,7 @@ TEST(WordGaps, ThresholdLiesInTheWidestHoleBelowTheSpace) {
         {"a hole that is too low", {1, 5, 30}, 18},
         {"between letters and narrow spaces", {2, 4, 6, 8, 10, 12, 19}, 15},
         {"the higher of two equal holes", {3, 6, 9, 12, 16, 20}, 17},
+        {"a hole with no gap of the line above it up to the space", {2, 3, 4, 10, 30}, 18},
     };
     for (const auto& c : cases) {
         TExportWin_ItemSet band;

@@ -2,6 +2,7 @@
 
 #include "trainer/context/punctuation_nets.h"
 #include "trainer/context/relation_nets.h"
+#include "trainer/progress.h"
 #include "trainer/sheets/sheet_series.h"
 
 namespace {
@@ -18,6 +19,8 @@ void TrainContext(TLineKontekstDataBase& base) {
         pairs.insert(pairs.end(), sheetPairs.begin(), sheetPairs.end());
         marks.insert(marks.end(), sheetMarks.begin(), sheetMarks.end());
     }
+    Report("context: %zu sheets, %zu letter pairs and %zu marks measured", kSheets, pairs.size(),
+           marks.size());
     BuildRelationNets(base, pairs);
     BuildPunctuationNets(base, marks);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "trainer/corrector/corrector_cases.h"
+#include "trainer/progress.h"
 #include "trainer/sheets/sheet_series.h"
 
 namespace {
@@ -115,10 +116,13 @@ void TrainCorrector(TCharCorectorDataBase& base, const TCompactAssocDataBase& pa
         return FindCases(sheet, patterns, context, random);
     });
     std::vector<TLesson> lessons = Lessons(sheets);
+    Report("corrector: %zu sheets, %zu cases for %zu characters of a font class", sheets.size(),
+           TotalSize(sheets), lessons.size());
     const auto trees = InParallel(lessons.size(), [&](size_t i) {
         return LearnPixelTree(lessons[i].cases, lessons[i].entry.Lattice());
     });
 
+    size_t kept = 0;
     for (size_t i = 0; i < lessons.size(); ++i) {
         const auto& [entry, cases] = lessons[i];
         const TPixelTree& tree = trees[i];
@@ -126,5 +130,7 @@ void TrainCorrector(TCharCorectorDataBase& base, const TCompactAssocDataBase& pa
         const int32_t node = TTreeWriter(base, entry.Lattice(), RectsFor(cases)).Write(kNoIndex, tree);
         base.SetEntry(entry.fontClass, entry.character, node);
         if (entry.IsForMarks()) base.SetEntry(entry.fontClass + 1, entry.character, node);
+        ++kept;
     }
+    Report("corrector: %zu trees learned, %zu kept", trees.size(), kept);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/code_page.h"
 #include "trainer/patterns/prototypes.h"
+#include "trainer/progress.h"
 #include "trainer/sheets/piece_truth.h"
 #include "trainer/sheets/sheet_series.h"
 
@@ -109,6 +110,7 @@ bool IsMatchedByPattern(const TPiece& piece) {
 void TrainPatterns(TCompactAssocDataBase& base) {
     const auto sheets =
         StudySheets(Series::Patterns, kSheets, [](const TSheet& sheet, TRandom&) { return Measure(sheet); });
+    Report("patterns: %zu sheets, %zu glyphs measured", sheets.size(), TotalSize(sheets));
 
     const auto engrams = InParallel(kAspects.size() * kFontClasses, [&](size_t job) {
         std::vector<TLabelledGrid> samples;
@@ -120,6 +122,7 @@ void TrainPatterns(TCompactAssocDataBase& base) {
         TRandom random(job);
         return LearnEngrams(samples, random);
     });
+    Report("patterns: %zu engrams learned", TotalSize(engrams));
 
     for (int32_t fontClass = 0; fontClass < kFontClasses; ++fontClass) {
         const int32_t root = base.roots[fontClass] = base.graph.AddNode(kNoIndex, MakeNode(kCompactRoot));

@@ -4,6 +4,7 @@
 
 #include "foundation/code_page.h"
 #include "trainer/parallel.h"
+#include "trainer/progress.h"
 #include "trainer/sheets/sheet_series.h"
 #include "trainer/tree/tree_writer.h"
 #include "trainer/tree/window_fitting.h"
@@ -12,6 +13,7 @@ namespace {
 
 struct TPassPlan {
     CuttingPass pass;
+    const char* name;
     size_t sheets;
     /// For the tests that name the character, and for those that then place its window.
     int32_t namingBytes, placingBytes;
@@ -21,9 +23,9 @@ struct TPassPlan {
 };
 
 constexpr TPassPlan kPlans[] = {
-    {CuttingPass::MultiRun, 5000, 900'000, 70'000, 0.87},
-    {CuttingPass::Solid, 7000, 600'000, 45'000, 0.6},
-    {CuttingPass::Stem, 2500, 100'000, 10'000, 0.55},
+    {CuttingPass::MultiRun, "multi-run", 5000, 900'000, 70'000, 0.87},
+    {CuttingPass::Solid, "solid", 7000, 600'000, 45'000, 0.6},
+    {CuttingPass::Stem, "stem", 2500, 100'000, 10'000, 0.55},
 };
 
 /// These letters seldom have a stem, and so no second chance.
@@ -76,6 +78,7 @@ void TrainPass(const TPassPlan& plan, uint64_t firstSeed, TOCRTree& tree) {
     const TRectPool pool = RandomRectPool(random);
     const TSheetSamples sheets = InParallel(
         plan.sheets, [&](size_t sheet) { return SampleSheet(plan.pass, tree, pool, firstSeed + sheet); });
+    Report("tree, %s pass: %zu sheets, %zu cells cut", plan.name, plan.sheets, TotalSize(sheets));
 
     TDecisionGraph graph;
     TEntrances entrances;
@@ -83,6 +86,7 @@ void TrainPass(const TPassPlan& plan, uint64_t firstSeed, TOCRTree& tree) {
     twigs = GrowGraph(graph, std::move(twigs), {BestSplit, plan.namingBytes, kJoinLoss});
     FitWindows(graph, ReadingTwigs(graph, std::move(twigs), plan.certainty), plan.placingBytes);
     WriteGraph(graph, entrances, pool, tree);
+    Report("tree, %s pass: %zu nodes grown", plan.name, graph.nodes.size());
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ struct TCountingPoints : TTestPointList {
     mutable int64_t reads = 0;
 };
 
+/// Counts the look-ups in a picture.
+struct TCountingPicture {
+    bool TestPoint(int32_t x, int32_t y, int32_t expected) const {
+        ++lookups;
+        return picture.TestPoint(x, y, expected);
+    }
+    const TBPicture& picture;
+    mutable int64_t lookups = 0;
+};
+
 TEST_F(TreeWalk, PointsLookOnceAtEachRunOfCopies) {
     /// As many points as a block of the list holds.
     constexpr int32_t kBlock = 65535 / sizeof(TestPoint);
@@ -83,10 +93,12 @@ TEST_F(TreeWalk, PointsLookOnceAtEachRunOfCopies) {
         }
         const TTestPointHandle header = {0, c.count - 1, TTinyTree::kPercentFrame};
         TGlyphFrame box = cell;
+        TCountingPicture picture{spector.Picture()};
         points.reads = 0;
-        EXPECT_EQ(TestPointsMismatch(points, &header, TOCRNode{}, spector, box), c.mismatch) << c.what;
+        EXPECT_EQ(TestPointsMismatch(points, &header, TOCRNode{}, picture, box), c.mismatch) << c.what;
         EXPECT_EQ(std::tuple(+box.right, +box.top), std::tuple(130, 30)) << c.what;
-        // Each point once, and the first of each run twice more.
+        // One look-up a run; each point read once, and the first of each run twice more.
+        EXPECT_EQ(picture.lookups, runs) << c.what;
         EXPECT_LE(points.reads, c.count + 2 * runs) << c.what;
     }
 }
