@@ -305,7 +305,8 @@ int32_t WINAPI PG_LoadCurrentFromFile(HWND window, const char* path, TPGFileHead
 void WINAPI PG_PrintPage(HWND window, HDC printer, int32_t fit, int32_t components, int32_t centre,
                          int32_t marginX, int32_t marginY, const char* caption);
 
-/* Draws a packed image at the size that its resolution gives it; a resolution of 0 counts as 400. */
+/* Draws a packed image (1, 4 or 8 bits a pixel, uncompressed, up to 1,048,576 pixels a side) at the size that
+ * its resolution gives it; a resolution of 0 counts as 400. Any other block prints nothing. */
 void WINAPI PrintDIB(HDC printer, uint32_t ignored, HGLOBAL image, uint32_t dpi);
 
 /* ---- Search and text services ---- */

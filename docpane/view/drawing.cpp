@@ -4,9 +4,10 @@
 
 #include "docpane/storage/coordinates.h"
 #include "foundation/byte_reader.h"
+#include "foundation/counted_memory.h"
 #include "foundation/gdi_handles.h"
 #include "imaging/image/bmp_handle.h"
-#include "imaging/image/rk_dib.h"
+#include "imaging/image/lent_dib.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ void DrawDib(HDC dc, ByteView image, const RECT& destination, const RECT& source
 }
 
 void DrawMonoDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {
-    TRKDib checked;
-    if (checked.CopyFromBytes(image)) checked.Draw(dc, destination, source, true, TMonoReach::ToLastColumn);
+    TLentDib(image).Draw(dc, destination, source, true, TMonoReach::ToLastColumn);
 }
 
 void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& source) {

@@ -3,6 +3,7 @@
 #include "docpane/view/drawing.h"
 #include "docpane/view/text_measure.h"
 #include "foundation/code_page.h"
+#include "imaging/image/lent_dib.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ void PrintPage(HDC printer, TPageContent& page, const RECT& extent, const TPageL
     PrintCaption(printer, setup.caption);
 }
 
-void PrintImage(HDC printer, const TRKDib& image, uint32_t dpi) {
+void PrintImage(HDC printer, ByteView packedImage, uint32_t dpi) {
+    const TLentDib image(packedImage);
     const double resolution = dpi != 0 ? dpi : kAssumedResolution;
     const double across = GetDeviceCaps(printer, LOGPIXELSX) / resolution;
     const double down = GetDeviceCaps(printer, LOGPIXELSY) / resolution;

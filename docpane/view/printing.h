@@ -20,5 +20,6 @@ struct TPrintSetup {
 void PrintPage(HDC printer, TPageContent& page, const RECT& extent, const TPageLook& look,
                const TPrintSetup& setup);
 
-/// At the top left of the sheet, at the size that the resolution gives it.
-void PrintImage(HDC printer, const TRKDib& image, uint32_t dpi);
+/// A packed image, at the top left of the sheet at the size that the resolution gives it. Bytes that are not
+/// a whole image print nothing.
+void PrintImage(HDC printer, ByteView packedImage, uint32_t dpi);

@@ -2,6 +2,7 @@
 #include "docpane/storage/image_file.h"
 #include "docpane/view/printing.h"
 #include "docpane/window/pane_class.h"
+#include "foundation/global_memory.h"
 
 static_assert(sizeof(TRecognitionOptions) == 20);
 
@@ -84,8 +85,7 @@ void WINAPI PG_PrintPage(HWND window, HDC printer, int32_t fit, int32_t componen
 
 void WINAPI PrintDIB(HDC printer, uint32_t, HGLOBAL image, uint32_t dpi) {
     Guarded([&] {
-        TRKDib copy;
-        if (printer && copy.CopyFromHandle(image)) PrintImage(printer, copy, dpi);
+        if (printer) PrintImage(printer, TLockedBlock(image).Span(), dpi);
     });
 }
 

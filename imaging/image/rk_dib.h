@@ -9,11 +9,8 @@
 #include <string>
 
 #include "foundation/counted_memory.h"
+#include "imaging/image/row_drawing.h"
 #include "imaging/image/stored_dib.h"
-
-/// How far a row of a 1-bit image is drawn: the page image takes the pixels that start before the
-/// destination's last column, packed pictures and photos also the one that starts on it.
-enum class TMonoReach { BeforeLastColumn, ToLastColumn };
 
 class TRKDib {
 public:
@@ -151,7 +148,7 @@ private:
     /// Black wins where pixels merge, as in StretchBlt, which takes far longer over a page.
     void ReduceMono(int32_t width, int32_t height);
 
-    RECT SourceOrWhole(const RECT& source) const;
+    TDibRows DrawnRows() const;
     void DrawColor(HDC dc, const RECT& destination, const RECT& source) const;
     void DrawMonoRows(HDC dc, const RECT& destination, const RECT& source, bool whiten, const RECT& clear,
                       TMonoReach reach) const;

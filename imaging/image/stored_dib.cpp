@@ -8,11 +8,11 @@
 namespace {
 
 /// A `rowsOffset` that leaves no room for a palette says nothing: the rows then follow the palette.
-std::optional<TStoredDib> Parse(TByteReader& in, uint64_t rowsOffset) {
+std::optional<TStoredDib> Parse(TByteReader& in, uint64_t rowsOffset, bool (*isSide)(int64_t)) {
     TStoredDib dib{};
     BITMAPINFOHEADER& header = dib.header = in.Read<BITMAPINFOHEADER>();
     const int64_t height = std::abs(int64_t{header.biHeight});
-    in.Require(IsPageSide(header.biWidth) && IsPageSide(height));
+    in.Require(isSide(header.biWidth) && isSide(height));
     in.Require(PaletteEntryCount(header.biBitCount) > 0 && header.biCompression == BI_RGB);
     if (header.biSize > kDibHeaderSize) in.Skip(header.biSize - kDibHeaderSize);
     if (!in.Ok()) return std::nullopt;
@@ -33,14 +33,19 @@ std::optional<TStoredDib> Parse(TByteReader& in, uint64_t rowsOffset) {
 
 std::optional<TStoredDib> ParsePackedDib(ByteView bytes) {
     TByteReader in(bytes);
-    return Parse(in, 0);
+    return Parse(in, 0, IsPageSide);
+}
+
+std::optional<TStoredDib> ParseLentDib(ByteView bytes) {
+    TByteReader in(bytes);
+    return Parse(in, 0, IsImageSide);
 }
 
 std::optional<TStoredDib> ParseBmpFile(ByteView file) {
     TByteReader in(file);
     const auto fileHeader = in.Read<BITMAPFILEHEADER>();
     in.Require(fileHeader.bfType == kBmpSignature);
-    return Parse(in, fileHeader.bfOffBits);
+    return Parse(in, fileHeader.bfOffBits, IsPageSide);
 }
 
 bool HasOwnForm(const TStoredDib& dib) {

@@ -21,6 +21,8 @@ struct TStoredDib {
 /// Nothing unless the bytes hold a whole uncompressed image of 1, 4 or 8 bits a pixel, no wider or taller
 /// than a page.
 std::optional<TStoredDib> ParsePackedDib(ByteView bytes);
+/// The same for an image that is only looked at where it lies, up to kMaxImageSide a side.
+std::optional<TStoredDib> ParseLentDib(ByteView bytes);
 std::optional<TStoredDib> ParseBmpFile(ByteView file);
 
 /// Whether a packed image is laid out and described just as one that the library has made.

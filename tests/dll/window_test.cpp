@@ -1,6 +1,7 @@
 // Windows and their page images, as a host meets them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 
 #include "tests/support/canvas.h"
@@ -82,14 +83,35 @@ TEST(PageImage, IsLoadedByItsExtension) {
     }
 }
 
-TEST(PageImage, StaysEmptyForAFileWiderOrTallerThanAPage) {
+TEST(PageImage, LargerThanAPageCanBeIsRefused) {
     const TTempFolder folder;
     const TTestPane pane;
-    for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
-        pane.Load(PageFromArt(kMark));
-        ASSERT_TRUE(HoldsPage(pane));
-        PG_LoadDIB(pane, folder.Write("large.bmp", BmpFileOf(MarkedDib(width, height))).c_str());
-        EXPECT_FALSE(HoldsPage(pane)) << width << " x " << height;
+    const auto loadFile = [&](const Bytes& image) {
+        PG_LoadDIB(pane, folder.Write("large.bmp", BmpFileOf(image)).c_str());
+        return HoldsPage(pane);
+    };
+    const auto setTransfer = [&](const Bytes& image) {
+        PGT host = ImageRecord(image);
+        const bool taken = PG_SetTransfer(pane, &host) != 0;
+        GlobalFree(host.blocks[PG_BLOCK_IMAGE]);
+        return taken;
+    };
+    const struct {
+        const char* road;
+        std::function<bool(const Bytes&)> take;
+        /// What the window holds afterwards.
+        Art left;
+    } roads[] = {
+        {"a BMP file empties the window", loadFile, {}},
+        {"a transfer record leaves it as it was", setTransfer, kMark},
+    };
+    for (const auto& r : roads) {
+        for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
+            pane.Load(PageFromArt(kMark));
+            ASSERT_TRUE(HoldsPage(pane));
+            EXPECT_FALSE(r.take(MarkedDib(width, height))) << r.road << ", " << width << " x " << height;
+            EXPECT_EQ(ArtOf(pane.Image()), r.left) << r.road << ", " << width << " x " << height;
+        }
     }
 }
 
@@ -119,17 +141,6 @@ TEST(PageImage, AsLargeAsAPageCanBeComesBackByEveryRoad) {
         ASSERT_EQ(PG_WriteDibToFile_Tiff(pane, tif.c_str()), 1);
         PG_LoadDIB(copy, tif.c_str());
         EXPECT_EQ(ImageOf(copy), image) << "a TIFF file";
-    }
-}
-
-TEST(PageImage, LargerThanAPageCanBeIsRefusedByATransferRecord) {
-    const TTestPane pane;
-    pane.Load(PageFromArt(kMark));
-    for (const auto& [width, height] : {std::pair(kMaxPageSide + 1, 8), std::pair(8, kMaxPageSide + 1)}) {
-        PGT host = ImageRecord(MarkedDib(width, height));
-        EXPECT_EQ(PG_SetTransfer(pane, &host), 0) << width << " x " << height;
-        GlobalFree(host.blocks[PG_BLOCK_IMAGE]);
-        EXPECT_EQ(ArtOf(pane.Image()), kMark) << "the window is as it was";
     }
 }
 

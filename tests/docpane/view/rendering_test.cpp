@@ -6,6 +6,7 @@
 #include "docpane/view/text_measure.h"
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/canvas.h"
+#include "tests/support/host_bitmaps.h"
 #include "tests/support/page_painter.h"
 
 namespace {
@@ -157,6 +158,31 @@ TEST_F(Rendering, DrawsA1BitPictureUpToTheColumnThatStartsOnItsBoxsEdge) {
     EXPECT_EQ(drawnIn({30, 30, 37, 33}), art) << "a photo at its own size";
 }
 
+/// Black images as a host may lend them: each a picture to draw or a bare image to print, never a page.
+const struct TLentSize {
+    int32_t width, height, bits;
+    bool drawn;
+} kLentSizes[] = {
+    {kMaxPageSide, 8, 1, true},     {kMaxPageSide + 1, 8, 1, true},   {8, kMaxPageSide + 1, 1, true},
+    {1, kMaxImageSide, 1, true},    {1, kMaxImageSide + 1, 1, false}, {kMaxPageSide + 1, 8, 4, true},
+    {kMaxPageSide + 1, 8, 8, true}, {8, kMaxPageSide + 1, 8, true},   {1, kMaxImageSide + 1, 8, false},
+};
+
+std::string SizeOf(const TLentSize& c) {
+    return std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.bits) +
+           " bits";
+}
+
+TEST_F(Rendering, DrawsAPictureLargerThanAPage) {
+    for (const auto& c : kLentSizes) {
+        page.users.Clear();
+        AddPicture({10, 10, 109, 19}, HostDib(c.width, c.height, c.bits, 0x00));
+        const TCanvas canvas = Draw();
+        EXPECT_EQ(canvas.Count(kBlack, {12, 10, 100, 20}), c.drawn ? 88 * 10 : 0) << SizeOf(c);
+        EXPECT_EQ(canvas.Count(kBlack) > 0, c.drawn) << SizeOf(c);
+    }
+}
+
 TEST_F(Rendering, LaysComponentsOverOrUnderTheText) {
     AddLine(page, "H", {100, 100}, 80, 80);
     AddPicture({50, 50, 249, 249}, RedImage());
@@ -281,6 +307,21 @@ TEST_F(Printing, GivesABareImageItsOwnSize) {
         sheet = TCanvas(width, height);
         PrintDIB(sheet.DC(), 0, page.image.Handle(), stated);
         ExpectNear(sheet.Bounds(kBlack), {0, 0, 800 * dpi / used, 400 * dpi / used});
+    }
+}
+
+TEST_F(Printing, PrintsABareImageLargerThanAPage) {
+    for (const auto& c : kLentSizes) {
+        sheet = TCanvas(width, height);
+        const TCountedBlock image = TCountedBlock::CopyOf(HostDib(c.width, c.height, c.bits, 0x00));
+        PrintDIB(sheet.DC(), 0, image.Handle(), dpi);
+        const RECT printed = sheet.Bounds(kBlack);
+        SCOPED_TRACE(SizeOf(c));
+        if (c.drawn) {
+            ExpectNear(printed, {0, 0, std::min(c.width, width), std::min(c.height, height)});
+        } else {
+            EXPECT_TRUE(IsRectEmpty(&printed));
+        }
     }
 }
 
