@@ -33,7 +33,7 @@ TCodedHeader HeaderOf(const TCountedBlock& coded) {
 }
 
 bool DecodesTo(const TCountedBlock& coded, ByteView plain) {
-    const TCountedBlock decoded = DecodeBlock(coded.Span());
+    const TCountedBlock decoded = DecodeBlock(coded.Span(), kLongestCodedInput);
     return decoded && std::equal(plain.begin(), plain.end(), decoded.Span().begin(), decoded.Span().end());
 }
 

@@ -1,8 +1,8 @@
 // Payloads worked out by hand, so that a decoder cannot share a mistake with its coder.
 #include <gtest/gtest.h>
 
-#include "compress/coded_block.h"
 #include "compress/crc32.h"
+#include "compress/encode/compress_block.h"
 #include "foundation/byte_writer.h"
 #include "tests/support/injected_fault.h"
 
@@ -71,7 +71,7 @@ std::optional<std::string> Decode(const TCodedHeader& header, const Bytes& paylo
     TByteWriter block;
     block.Write(header);
     block.Put(payload);
-    const TCountedBlock plain = DecodeBlock(block.View());
+    const TCountedBlock plain = DecodeBlock(block.View(), kLongestCodedInput);
     if (!plain) return std::nullopt;
     return std::string(TextOfBytes(plain.Span()));
 }
@@ -185,7 +185,7 @@ TEST(Decoders, TakeNoMemoryForAHeaderThatCannotBeTrue) {
         EXPECT_FALSE(Decode(header, Bytes(100)));
         EXPECT_FALSE(allocation.Happened()) << &header - headers;
     }
-    EXPECT_FALSE(DecodeBlock(Bytes(15)));
+    EXPECT_FALSE(DecodeBlock(Bytes(15), kLongestCodedInput));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Makes one allocation or write of the library fail.
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/fault_hook.h"
 
 class TInjectedFault {
@@ -9,7 +11,7 @@ public:
     explicit TInjectedFault(FaultPoint point, int successes = 0) {
         point_ = point;
         remaining_ = successes;
-        faultHook = [](FaultPoint reached) { return reached == point_ && remaining_-- == 0; };
+        faultHook = [](FaultPoint reached, uint64_t) { return reached == point_ && remaining_-- == 0; };
     }
     ~TInjectedFault() { faultHook = nullptr; }
 
@@ -18,6 +20,27 @@ public:
 private:
     static inline FaultPoint point_;
     static inline int remaining_;
+};
+
+/// Notes the largest block of global memory, and the largest allocation of the standard containers, that the
+/// library asks for while it lives; each may be granted or not.
+class TLargestAllocation {
+public:
+    TLargestAllocation() {
+        largest_ = 0;
+        faultHook = [](FaultPoint reached, uint64_t bytes) {
+            if (reached != FaultPoint::Write) largest_ = std::max(largest_, bytes);
+            return false;
+        };
+    }
+    ~TLargestAllocation() { faultHook = nullptr; }
+    TLargestAllocation(const TLargestAllocation&) = delete;
+    TLargestAllocation& operator=(const TLargestAllocation&) = delete;
+
+    uint64_t Bytes() const { return largest_; }
+
+private:
+    static inline uint64_t largest_;
 };
 
 /// Both ways in which the library can run out of memory: global blocks, and the standard containers.

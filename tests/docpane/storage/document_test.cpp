@@ -140,7 +140,7 @@ TEST(Transfer, RefusesAPageWithAnyDamagedBlock) {
     for (const size_t index :
          {PG_BLOCK_PAGE, PG_BLOCK_USERS, PG_BLOCK_PHOTOS, PG_BLOCK_PIECES, PG_BLOCK_IMAGE}) {
         const Bytes block = Copy(transfer.blocks[index].Span());
-        const Bytes plain = *UnpackBlock(block);
+        const Bytes plain = *PlainOf(block);
         const std::pair<const char*, Bytes> cases[] = {
             {"longer than its block", Patched(block, 0, block.size() + 1)},
             {"shorter than its prefix", Patched(block, 0, 8)},
