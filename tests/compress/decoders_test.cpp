@@ -188,4 +188,29 @@ TEST(Decoders, TakeNoMemoryForAHeaderThatCannotBeTrue) {
     EXPECT_FALSE(DecodeBlock(Bytes(15), kLongestCodedInput));
 }
 
+TEST(Decoders, TakeNoMemoryForMoreThanTheCallerCanHold) {
+    for (const TCase& c : SoundCases()) {
+        TByteWriter block;
+        block.Write(c.Header());
+        block.Put(c.payload.bytes);
+        {
+            const TInjectedFault allocation(FaultPoint::Allocation);
+            EXPECT_FALSE(DecodeBlock(block.View(), c.plain.size() - 1)) << c.what;
+            EXPECT_FALSE(allocation.Happened()) << c.what;
+        }
+        EXPECT_TRUE(DecodeBlock(block.View(), c.plain.size())) << c.what;
+        EXPECT_EQ(TextOfBytes(DecodeHead(block.View(), 3)), c.plain.substr(0, 3)) << c.what;
+    }
+}
+
+TEST(Decoders, TakeMemoryAsThePayloadGivesBytes) {
+    // 12,000 codes could be strings of up to 12,000 bytes each; these are single bytes.
+    TPayload payload;
+    for (int i = 0; i < 12000; ++i) payload.Put(9, {'a'});
+    const TCodedHeader header = {uint32_t(payload.bytes.size()), 70'000'000, 0, Method::Shrunk};
+    const TAllocationWatch watch;
+    EXPECT_FALSE(Decode(header, payload.bytes));
+    EXPECT_LT(watch.Largest(), header.plainSize / 4);
+}
+
 }  // namespace

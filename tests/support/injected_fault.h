@@ -22,25 +22,32 @@ private:
     static inline int remaining_;
 };
 
-/// Notes the largest block of global memory, and the largest allocation of the standard containers, that the
-/// library asks for while it lives; each may be granted or not.
-class TLargestAllocation {
+/// Watches the memory that the library asks for while it lives, blocks of global memory and the standard
+/// containers alike, and grants it all: the largest request, and how many asked for `threshold` bytes or
+/// more.
+class TAllocationWatch {
 public:
-    TLargestAllocation() {
+    explicit TAllocationWatch(uint64_t threshold = UINT64_MAX) {
+        threshold_ = threshold;
         largest_ = 0;
+        large_ = 0;
         faultHook = [](FaultPoint reached, uint64_t bytes) {
-            if (reached != FaultPoint::Write) largest_ = std::max(largest_, bytes);
+            if (reached == FaultPoint::Write) return false;
+            largest_ = std::max(largest_, bytes);
+            if (bytes >= threshold_) ++large_;
             return false;
         };
     }
-    ~TLargestAllocation() { faultHook = nullptr; }
-    TLargestAllocation(const TLargestAllocation&) = delete;
-    TLargestAllocation& operator=(const TLargestAllocation&) = delete;
+    ~TAllocationWatch() { faultHook = nullptr; }
+    TAllocationWatch(const TAllocationWatch&) = delete;
+    TAllocationWatch& operator=(const TAllocationWatch&) = delete;
 
-    uint64_t Bytes() const { return largest_; }
+    uint64_t Largest() const { return largest_; }
+    int LargeOnes() const { return large_; }
 
 private:
-    static inline uint64_t largest_;
+    static inline uint64_t threshold_, largest_;
+    static inline int large_;
 };
 
 /// Both ways in which the library can run out of memory: global blocks, and the standard containers.
