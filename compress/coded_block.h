@@ -24,7 +24,7 @@ TCountedBlock CodeBlock(ByteView plain) noexcept;
 /// The plain bytes of the coded block with which `coded` begins. None when the block is damaged in any way,
 /// and when memory runs out; none, and no memory taken, when it declares more than `most` plain bytes: the
 /// most that the caller's kind of block can hold. Past the first 16 MB, memory is taken as the payload gives
-/// bytes, so a block that declares more than it holds costs no more than it holds.
+/// bytes, so a block that declares more than it holds costs at most twice what it holds.
 TCountedBlock DecodeBlock(ByteView coded, uint64_t most) noexcept;
 
 /// The first `count` plain bytes of a coded block, or all when it has fewer; fewer still, or none, when it is
