@@ -1,6 +1,6 @@
 // The block compressor.
 #include "bench/bench.h"
-#include "compress/coded_block.h"
+#include "compress/encode/compress_block.h"
 #include "tests/support/page_painter.h"
 
 namespace {
@@ -94,7 +94,8 @@ void Measure(const std::string& what, ByteView plain, TGoal coding = {}, TGoal s
     };
     Figure("coding " + what, speed([&] { coded = CodeBlock(plain); }), "MB/s", coding);
     Figure("  size", 100.0 * coded.Size() / plain.size(), "%", share);
-    Figure("  decoding", speed([&] { Keep(DecodeBlock(coded.Span())); }), "MB/s", decoding);
+    Figure("  decoding", speed([&] { Keep(DecodeBlock(coded.Span(), kLongestCodedInput)); }), "MB/s",
+           decoding);
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ TCountedBlock CodeBlock(ByteView plain) noexcept {
     return coded;
 }
 
-TCountedBlock DecodeBlock(ByteView coded) noexcept {
+TCountedBlock DecodeBlock(ByteView coded, uint64_t most) noexcept {
     TCoder_ReadableOnly input(coded);
-    return DecodeStream(input);
+    return DecodeStream(input, most);
+}
+
+Bytes DecodeHead(ByteView coded, size_t count) noexcept {
+    TCoder_ReadableOnly input(coded);
+    return DecodeStreamHead(input, count);
 }

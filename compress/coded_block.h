@@ -22,5 +22,11 @@ static_assert(sizeof(TCodedHeader) == 16);
 TCountedBlock CodeBlock(ByteView plain) noexcept;
 
 /// The plain bytes of the coded block with which `coded` begins. None when the block is damaged in any way,
-/// and when memory runs out.
-TCountedBlock DecodeBlock(ByteView coded) noexcept;
+/// and when memory runs out; none, and no memory taken, when it declares more than `most` plain bytes: the
+/// most that the caller's kind of block can hold. Past the first 16 MB, memory is taken as the payload gives
+/// bytes, so a block that declares more than it holds costs at most twice what it holds.
+TCountedBlock DecodeBlock(ByteView coded, uint64_t most) noexcept;
+
+/// The first `count` plain bytes of a coded block, or all when it has fewer; fewer still, or none, when it is
+/// damaged, for its check covers the whole. For a kind of block that tells its length at its start.
+Bytes DecodeHead(ByteView coded, size_t count) noexcept;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kLengthLimit = (uint32_t{1} << 31) - kCodingMargin;
-
 int32_t Deliver(TCountedBlock block, HGLOBAL* out, uint32_t* outLength) {
     *outLength = block.Size();
     *out = block.Release();
@@ -20,7 +18,7 @@ int32_t Deliver(TCountedBlock block, HGLOBAL* out, uint32_t* outLength) {
 
 int32_t WINAPI RK_Code(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength, uint32_t release) {
     if (!source || length == 0 || !out || !outLength) return 0;
-    if (length >= kLengthLimit) {
+    if (length > kLongestCodedInput) {
         MessageBeep(MB_OK);
         Guarded([] { ShowMessage("błąd"_cp, ""); });
         return Deliver({}, out, outLength);
@@ -34,6 +32,7 @@ int32_t WINAPI RK_Decode(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t
                          uint32_t release) {
     if (!source || length == 0 || !out || !outLength) return 0;
     TCoder_ReadableOnly input;
-    return Deliver(input.Attach(source, length, release) ? DecodeStream(input) : TCountedBlock(), out,
-                   outLength);
+    return Deliver(
+        input.Attach(source, length, release) ? DecodeStream(input, kLongestCodedInput) : TCountedBlock(),
+        out, outLength);
 }

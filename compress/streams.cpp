@@ -5,14 +5,17 @@
 
 namespace {
 
-/// Behind the capacity of every stream, and so of every block that the compressor hands out.
-constexpr int64_t kSlack = 30000;
-
 size_t ReadFrom(ByteView bytes, size_t& position, ByteSpan destination) {
     const size_t count = std::min(destination.size(), bytes.size() - position);
     MemCopy(destination.data(), bytes.data() + position, count);
     position += count;
     return count;
+}
+
+/// No block, and no message, for a capacity past the most.
+TCountedBlock StreamBlock(uint64_t capacity) {
+    if (capacity > TCoder_ReadWrite::kMostCapacity) return {};
+    return TCountedBlock(static_cast<int64_t>(capacity) + TCoder_ReadWrite::kSlack);
 }
 
 }  // namespace
@@ -42,8 +45,11 @@ size_t TCoder_ReadableOnly::Read(ByteSpan destination) {
     return ReadFrom(bytes_, position_, destination);
 }
 
-TCoder_ReadWrite::TCoder_ReadWrite(size_t capacity, Growth growth)
-    : block_(static_cast<int64_t>(capacity) + kSlack), capacity_(capacity), growth_(growth) {}
+TCoder_ReadWrite::TCoder_ReadWrite(size_t capacity, Growth growth, size_t most)
+    : block_(StreamBlock(capacity)),
+      capacity_(capacity),
+      growth_(growth),
+      most_(std::min(most, kMostCapacity)) {}
 
 bool TCoder_ReadWrite::Open() {
     position_ = length_ = 0;
@@ -61,9 +67,11 @@ void TCoder_ReadWrite::Close() {
 }
 
 bool TCoder_ReadWrite::GrowTo(uint64_t needed) {
+    if (needed > most_) return false;
     uint64_t capacity = std::max<uint64_t>(capacity_, 1);
     while (capacity < needed) capacity *= 2;
-    TCountedBlock grown(static_cast<int64_t>(capacity) + kSlack);
+    capacity = std::min<uint64_t>(capacity, most_);
+    TCountedBlock grown = StreamBlock(capacity);
     if (!grown) return false;
     MemCopy(grown.Span().data(), block_.Span().data(), length_);
     block_ = std::move(grown);

@@ -37,7 +37,13 @@ class TCoder_ReadWrite {
 public:
     enum Growth { Fixed, Growable };
 
-    TCoder_ReadWrite(size_t capacity, Growth growth);
+    /// Behind the capacity of every stream, and so of every block that the compressor hands out.
+    static constexpr int64_t kSlack = 30000;
+    /// The most that any stream holds.
+    static constexpr size_t kMostCapacity = kLargestCountedSize - kSlack;
+
+    /// A growable stream doubles its capacity as it needs, up to `most`, which is at most kMostCapacity.
+    TCoder_ReadWrite(size_t capacity, Growth growth, size_t most = kMostCapacity);
 
     /// Empties the stream. False when it has no block, for lack of memory or after Detach.
     [[nodiscard]] bool Open();
@@ -45,7 +51,8 @@ public:
     void Reopen();
     void Close();
 
-    /// The number of bytes taken. A fixed stream takes what fits; one that cannot grow takes nothing.
+    /// The number of bytes taken. A fixed stream takes what fits; one that cannot grow, for lack of memory or
+    /// past its most, takes nothing.
     size_t Write(ByteView bytes);
     bool WriteAll(ByteView bytes) { return Write(bytes) == bytes.size(); }
     bool PutByte(uint8_t byte) { return WriteAll(BytesOf(byte)); }
@@ -76,6 +83,7 @@ private:
     TCountedBlock block_;
     size_t capacity_;
     Growth growth_;
+    size_t most_;
     size_t position_ = 0;
     size_t length_ = 0;
     bool closed_ = true;

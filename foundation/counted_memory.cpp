@@ -12,6 +12,11 @@ namespace {
 
 constexpr uint64_t kGranule = 512;
 
+constexpr uint64_t Padded(int64_t size) {
+    return (static_cast<uint64_t>(size) + 2 * kGranule - 1) / kGranule * kGranule;
+}
+static_assert(Padded(kLargestCountedSize) <= INT32_MAX && Padded(kLargestCountedSize + 1) > INT32_MAX);
+
 /// The library runs on one thread, but the trainer drives it from several.
 std::atomic<uint32_t> bytesInUse = 0;
 
@@ -22,7 +27,7 @@ HGLOBAL rk_MemAlloc(int64_t size) {
         ShowMessage("Próba przydzielenia ujemnej pamięci"_cp, "BŁĄD"_cp);
         return nullptr;
     }
-    const uint64_t padded = (static_cast<uint64_t>(size) + 2 * kGranule - 1) / kGranule * kGranule;
+    const uint64_t padded = Padded(size);
     const HGLOBAL block = AllocateGlobal(GPTR, padded);
     if (!block) {
         ShowMessage("Brak pamięci!!!\nZabrakło "_cp + std::to_string(padded / 1024) + " KB", "UWAGA");

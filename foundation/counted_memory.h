@@ -8,8 +8,14 @@
 #include "foundation/bytes.h"
 
 /// A fixed, zero-filled block with at least 512 spare bytes behind the `size` asked for; the caller owns it.
-/// For a size below 1, or when memory runs out, it tells the user and returns null.
+/// For a size below 1 or above kLargestCountedSize, or when memory runs out, it tells the user and returns
+/// null.
 HGLOBAL rk_MemAlloc(int64_t size);
+
+/// The largest size that rk_MemAlloc serves: with its spare bytes, the block still has a size that the
+/// library's records can hold, a signed 32-bit number. A caller that takes a size from outside checks it
+/// against this, since rk_MemAlloc shows a larger one to the user as a lack of memory.
+constexpr int64_t kLargestCountedSize = INT32_MAX - 1023;
 
 /// Frees a block and takes it off the count. Null on success, like GlobalFree; a null block is fine.
 HGLOBAL rk_MemFree(HGLOBAL block);

@@ -70,7 +70,7 @@ bool TRK_File::Read(ByteSpan bytes) {
 
 bool TRK_File::Write(ByteView bytes) {
     // An injected fault leaves what a full disk would: a part of the bytes.
-    const size_t count = FaultInjected(FaultPoint::Write) ? bytes.size() / 2 : bytes.size();
+    const size_t count = FaultInjected(FaultPoint::Write, bytes.size()) ? bytes.size() / 2 : bytes.size();
     DWORD done = 0;
     return *this && WriteFile(handle_, bytes.data(), static_cast<DWORD>(count), &done, nullptr) &&
            done == bytes.size();

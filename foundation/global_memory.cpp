@@ -16,7 +16,7 @@ constexpr uint64_t kStorageSlack = 10;
 }  // namespace
 
 HGLOBAL AllocateGlobal(UINT flags, uint64_t size) {
-    if (size > kLargestBlock || FaultInjected(FaultPoint::Allocation)) return nullptr;
+    if (FaultInjected(FaultPoint::Allocation, size) || size > kLargestBlock) return nullptr;
     return GlobalAlloc(flags, static_cast<SIZE_T>(size));
 }
 

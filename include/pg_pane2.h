@@ -22,7 +22,7 @@
  *     "Incorect data path";
  *   - PG_RecogniteAll, MainRecognitionProcess and OCRProcess, for a damaged file of the decision tree,
  *     ".t00" to ".t08" (a missing one is not damaged): "błąd podczas otwierania pliku";
- *   - RK_Code, for a length that it cannot code (about 2 GB and more): "błąd";
+ *   - RK_Code, for a length that it cannot code (2,147,202,625 bytes and more): "błąd";
  *   - PG_ReadMemFromFile, for an empty file, which gets no block: "Próba przydzielenia ujemnej pamięci",
  *     captioned "BŁĄD";
  *   - PG_Init, when the class is not registered, as on a second call.
@@ -63,7 +63,10 @@ void WINAPI PG_MEM_COPY_PTR_TO_GH(HGLOBAL block, int32_t offset, int32_t count, 
  *
  * The result is 0, with the outputs untouched, without a source or a length. Otherwise it is 1, and a failure
  * (no memory, a source shorter than `length`, a damaged coded block) shows as 0 in both outputs.
- * `release` other than 0 hands the source over to be freed; only a failed RK_Code leaves it with the host. */
+ * `release` other than 0 hands the source over to be freed; only a failed RK_Code leaves it with the host.
+ * RK_Code takes at most 2,147,202,624 bytes, and a block that declares more plain bytes is damaged. RK_Decode
+ * takes memory as the payload gives bytes, beyond its first 16 MB, so that a block which declares more than
+ * its payload holds costs little more than what it holds. */
 int32_t WINAPI RK_Code(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength, uint32_t release);
 int32_t WINAPI RK_Decode(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength,
                          uint32_t release);
@@ -216,7 +219,8 @@ int32_t WINAPI PG_GetPageHeader(HWND window, TPageHeader* header);
  * on failure. */
 int32_t WINAPI PG_SaveMemToFile(HGLOBAL block, int32_t size, const char* path);
 
-/* Reads a file into a new block. Success shows in the outputs alone: both are 0 after any failure. */
+/* Reads a file into a new block. Success shows in the outputs alone: both are 0 after any failure, such as a
+ * file of more than 2,147,482,624 bytes, which no block holds. */
 int32_t WINAPI PG_ReadMemFromFile(HGLOBAL* block, int32_t* size, const char* path);
 
 /* These do nothing. */

@@ -2,12 +2,14 @@
 // zeros.
 #pragma once
 
+#include <algorithm>
+
 #include "compress/crc32.h"
 #include "compress/streams.h"
 
 class TDecoderOutput {
 public:
-    /// The stream takes `plainSize` bytes and no more.
+    /// Of the bytes decoded, the first `plainSize` go to the stream.
     TDecoderOutput(TCoder_ReadWrite& stream, uint32_t plainSize) : stream_(stream), plainSize_(plainSize) {}
 
     bool IsComplete() const { return flushed_ + fill_ >= plainSize_; }
@@ -29,7 +31,8 @@ public:
     }
 
     void FlushOutput() {
-        crc_.UpdateCrc32({window_, stream_.Write({window_, fill_})});
+        const uint32_t room = plainSize_ - std::min(flushed_, plainSize_);
+        crc_.UpdateCrc32({window_, stream_.Write({window_, std::min(fill_, room)})});
         flushed_ += fill_;
         fill_ = 0;
     }

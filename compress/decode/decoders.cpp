@@ -10,6 +10,10 @@ namespace {
 /// The longest copy of a reduced payload has 385 bytes and costs 8 bits, that of an imploded one 321 for 17.
 constexpr uint64_t kReducedExpansion = 385, kImplodedExpansion = 152;
 
+/// Room for the plain bytes of a page's blocks, as a rule, and little beside the hundreds of megabytes that a
+/// short payload can claim.
+constexpr size_t kOutputUpFront = 16 << 20;
+
 /// No payload of this size and method gives more. Nothing for an unknown method.
 std::optional<uint64_t> MostPlainBytes(const TCodedHeader& header) {
     const uint64_t size = header.payloadSize;
@@ -32,7 +36,14 @@ std::optional<uint64_t> MostPlainBytes(const TCodedHeader& header) {
 bool IsPlausible(const TCodedHeader& header, size_t blockLength) {
     const std::optional<uint64_t> most = MostPlainBytes(header);
     return header.payloadSize <= blockLength - sizeof header && most && header.plainSize <= *most &&
-           header.plainSize <= INT32_MAX;
+           header.plainSize <= TCoder_ReadWrite::kMostCapacity;
+}
+
+/// The payload's budget is set. False when the header cannot be true.
+bool ReadHeader(TDecoderInput& input, const TCoder_ReadableOnly& stream, TCodedHeader& header) {
+    if (!input.ReadInputBytes(WritableBytesOf(header)) || !IsPlausible(header, stream.Length())) return false;
+    input.SetBudget(header.payloadSize);
+    return true;
 }
 
 void DecodeByMethod(const TCodedHeader& header, TDecoderInput& input, TDecoderOutput& output) {
@@ -49,19 +60,40 @@ void DecodeByMethod(const TCodedHeader& header, TDecoderInput& input, TDecoderOu
 
 }  // namespace
 
-TCountedBlock DecodeStream(TCoder_ReadableOnly& stream) noexcept {
+TCountedBlock DecodeStream(TCoder_ReadableOnly& stream, uint64_t most) noexcept {
     TDecoderInput input(stream);
     TCodedHeader header;
-    if (!input.ReadInputBytes(WritableBytesOf(header)) || !IsPlausible(header, stream.Length())) return {};
-    input.SetBudget(header.payloadSize);
+    if (!ReadHeader(input, stream, header) || header.plainSize > most) return {};
 
     TCountedBlock block;
     Guarded([&] {
-        TCoder_ReadWrite plain(header.plainSize, TCoder_ReadWrite::Fixed);
+        // A header may claim more than its payload gives: past the first bytes, memory is taken as they come.
+        const size_t first = std::min<size_t>(header.plainSize, kOutputUpFront);
+        TCoder_ReadWrite plain(first, TCoder_ReadWrite::Growable, header.plainSize);
         if (!plain.Open()) return;
         TDecoderOutput output(plain, header.plainSize);
         DecodeByMethod(header, input, output);
-        if (output.IsComplete() && !input.Exhausted() && output.Crc() == header.crc) block = plain.Detach();
+        if (output.IsComplete() && plain.Length() == header.plainSize && !input.Exhausted() &&
+            output.Crc() == header.crc)
+            block = plain.Detach();
     });
     return block;
+}
+
+Bytes DecodeStreamHead(TCoder_ReadableOnly& stream, size_t count) noexcept {
+    TDecoderInput input(stream);
+    TCodedHeader header;
+    if (!ReadHeader(input, stream, header)) return {};
+
+    Bytes head;
+    Guarded([&] {
+        const auto size = static_cast<uint32_t>(std::min<size_t>(header.plainSize, count));
+        TCoder_ReadWrite plain(size, TCoder_ReadWrite::Fixed);
+        if (!plain.Open()) return;
+        TDecoderOutput output(plain, size);
+        DecodeByMethod(header, input, output);
+        const TCountedBlock bytes = plain.Detach();
+        head.assign(bytes.Span().begin(), bytes.Span().end());
+    });
+    return head;
 }

@@ -9,7 +9,10 @@
 #include "compress/decode/decoder_output.h"
 
 /// As DecodeBlock, for the coded block at the start of a stream.
-TCountedBlock DecodeStream(TCoder_ReadableOnly& stream) noexcept;
+TCountedBlock DecodeStream(TCoder_ReadableOnly& stream, uint64_t most) noexcept;
+
+/// As DecodeHead.
+Bytes DecodeStreamHead(TCoder_ReadableOnly& stream, size_t count) noexcept;
 
 void unshrink(TDecoderInput& input, TDecoderOutput& output);
 /// The factor is 1 to 4.

@@ -33,7 +33,7 @@ private:
 
     bool SetUp() {
         const size_t length = input_.Length();
-        const size_t workCapacity = length + std::max<size_t>(kCodingMargin, length / 5);
+        const size_t workCapacity = WorkCapacity(length);
         return (!shrinks_ || Passes(shrink_.shr_setup(workCapacity))) &&
                (!implodes_ || Passes(implode_.imp_setup(length, workCapacity)));
     }
@@ -88,6 +88,10 @@ private:
 };
 
 }  // namespace
+
+size_t WorkCapacity(size_t length) {
+    return std::min(length + std::max<size_t>(kCodingMargin, length / 5), TCoder_ReadWrite::kMostCapacity);
+}
 
 CoderError CompressBlock(TCoder_ReadableOnly& input, TCoder_ReadWrite& output,
                          std::optional<Method> request) {

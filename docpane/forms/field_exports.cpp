@@ -31,9 +31,10 @@ void GetStoredText(HGLOBAL block, char* out, Pick numberIn) {
     if (!out) return;
     *out = '\0';
     Guarded([&] {
-        const std::optional<Bytes> plain = UnpackBlock(TLockedBlock(block).Span());
+        const TLockedBlock lock(block);
+        const std::optional<TUnpackedBlock> plain = UnpackBlock(lock.Span(), kUsersBlock);
         TPG_WndUserInfo users;
-        if (plain && users.Load(*plain))
+        if (plain && users.Load(plain->View()))
             CopyOut(FormFieldAt(users, numberIn(users)), &TPG_SubUserData::text, out);
     });
 }

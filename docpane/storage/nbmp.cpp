@@ -38,6 +38,13 @@ Bytes TPG_NBMP::BuildFromPieces(const TPieceStream& page) {
     return masks.empty() ? Bytes() : BlockOf(masks, page.pieces, page.pieces.Count());
 }
 
+std::optional<uint64_t> TPG_NBMP::BlockLength(ByteView bytes) {
+    TByteReader in(bytes);
+    const auto head = in.Read<TPieceBlockHead>();
+    if (!in.Ok()) return std::nullopt;
+    return sizeof head + uint64_t{head.maskBytes} + uint64_t{head.count} * sizeof(TPicturePiece);
+}
+
 bool TPG_NBMP::Set(ByteView block, uint16_t xStep, uint16_t yStep) {
     Release();
     xStep_ = xStep;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "docpane/storage/block_kind.h"
 #include "foundation/bytes.h"
 #include "recognition/page/piece_stream.h"
 
@@ -13,6 +14,9 @@ class TPG_NBMP {
 public:
     /// The block of a recognised page's pieces; no bytes when it has no masks.
     static Bytes BuildFromPieces(const TPieceStream& page);
+
+    /// That of the block with which the bytes begin, from its head.
+    static std::optional<uint64_t> BlockLength(ByteView bytes);
 
     /// Replaces the set by that of a block, in which a mask column and row stand for so many page units.
     /// No bytes empty it. A damaged block leaves it empty.
@@ -47,3 +51,6 @@ private:
     std::vector<size_t> offsets_;
     int32_t xStep_ = 1, yStep_ = 1;
 };
+
+/// The piece block tells its length in its first 8 bytes, which count the masks and the pieces.
+inline constexpr TBlockKind kPieceBlock = {UINT32_MAX, 8, TPG_NBMP::BlockLength};

@@ -1,5 +1,7 @@
 #include "docpane/storage/packed_block.h"
 
+#include <algorithm>
+
 #include "compress/coded_block.h"
 #include "foundation/byte_reader.h"
 #include "imaging/tiff/tiff.h"
@@ -56,11 +58,18 @@ bool IsPackedBlock(ByteView block) {
     return HasMagic(block, kPackedMagic);
 }
 
-std::optional<Bytes> UnpackBlock(ByteView block) {
-    if (!IsPackedBlock(block)) return Bytes(block.begin(), block.end());
-    const TCountedBlock plain = DecodeBlock(BodyOf(block));
-    if (!plain) return std::nullopt;
-    return Bytes(plain.Span().begin(), plain.Span().end());
+std::optional<TUnpackedBlock> UnpackBlock(ByteView block, const TBlockKind& kind) {
+    if (!IsPackedBlock(block)) return TUnpackedBlock(block);
+    const ByteView coded = BodyOf(block);
+    uint64_t most = kind.most;
+    if (kind.headSize > 0) {
+        // A head that does not tell a length admits a block no longer than itself.
+        const Bytes head = DecodeHead(coded, kind.headSize);
+        most = std::min(most, kind.length(head).value_or(head.size()));
+    }
+    TCountedBlock plain = DecodeBlock(coded, most);
+    if (!plain || kind.length(plain.Span()) != plain.Size()) return std::nullopt;
+    return TUnpackedBlock(std::move(plain));
 }
 
 TCountedBlock MakeTiffBlock(const TRKDib& image) {

@@ -1,6 +1,7 @@
 #include "docpane/storage/page_transfer.h"
 
 #include "docpane/storage/packed_block.h"
+#include "imaging/image/stored_dib.h"
 
 namespace {
 
@@ -12,13 +13,20 @@ TCountedBlock PackImage(const TRKDib& image) {
     return image.IsMono() ? MakeTiffBlock(image) : PackBlock(image.StoredBytes());
 }
 
+/// An image block is no larger than its header says, and no image larger than a page.
+constexpr TBlockKind kImageBlock = {kMostPageDibSize, kDibHeaderSize, PackedDibLength};
+
 /// White on black is inverted, unless it comes in a packed block. No image for a damaged block.
 TRKDib UnpackImage(ByteView block) {
     TRKDib image;
     if (IsTiffBlock(block)) {
         image = ReadTiffBlock(block);
-    } else if (const std::optional<Bytes> plain = UnpackBlock(block)) {
-        image.CopyFromBytes(*plain);
+    } else if (std::optional<TUnpackedBlock> plain = UnpackBlock(block, kImageBlock)) {
+        if (IsPackedBlock(block)) {
+            image.AttachBlock(plain->TakePlain());
+        } else {
+            image.CopyFromBytes(plain->View());
+        }
     }
     if (!IsPackedBlock(block) && image.BackgroundColor() == kBlackBackground) image.Invert();
     return image;
@@ -36,14 +44,16 @@ bool SetNBMPBlock(TPageContent& page, ByteView block) {
 
 /// Loads the four blocks that may be packed.
 bool SetDocument(TPageContent& page, const TTransferView& transfer) {
-    const auto load = [&](size_t index, auto&& loader) {
-        const std::optional<Bytes> plain = UnpackBlock(transfer.blocks[index]);
-        return plain && loader(ByteView(*plain));
+    const auto load = [&](size_t index, const TBlockKind& kind, auto&& loader) {
+        const std::optional<TUnpackedBlock> plain = UnpackBlock(transfer.blocks[index], kind);
+        return plain && loader(plain->View());
     };
-    return load(PG_BLOCK_PAGE, [&](ByteView block) { return page.container.LoadImage(block); }) &&
-           load(PG_BLOCK_PHOTOS, [&](ByteView block) { return page.photos.Set(block); }) &&
-           load(PG_BLOCK_USERS, [&](ByteView block) { return page.users.Load(block); }) &&
-           load(PG_BLOCK_PIECES, [&](ByteView block) { return SetNBMPBlock(page, block); });
+    // The counts of a page memory image lie behind its arrays: the bound is what the lists can take in.
+    const TBlockKind pageBlock = {page.container.MostImageSize(), 0, TPG_WndContainer::ImageLength};
+    return load(PG_BLOCK_PAGE, pageBlock, [&](ByteView block) { return page.container.LoadImage(block); }) &&
+           load(PG_BLOCK_PHOTOS, kPhotoBlock, [&](ByteView block) { return page.photos.Set(block); }) &&
+           load(PG_BLOCK_USERS, kUsersBlock, [&](ByteView block) { return page.users.Load(block); }) &&
+           load(PG_BLOCK_PIECES, kPieceBlock, [&](ByteView block) { return SetNBMPBlock(page, block); });
 }
 
 }  // namespace

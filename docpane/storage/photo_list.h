@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "docpane/storage/block_kind.h"
 #include "foundation/bytes.h"
 #include "recognition/page/page_records.h"
 
@@ -33,6 +34,9 @@ public:
 private:
     std::vector<Bytes> images_;
 };
+
+/// The photo block begins with its length.
+inline constexpr TBlockKind kPhotoBlock = {UINT32_MAX, sizeof(uint32_t), LeadingLength};
 
 /// Cuts the rectangles, clamped to the image, out of it. Nothing when memory runs out.
 std::optional<TPG_WndDBFotoList> BuildFotoListBlock(const TRKDib& source, const TFotoList& rectangles);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "docpane/storage/block_kind.h"
 #include "docpane/storage/field_record.h"
 
 /// Other values are carried along and have no payload.
@@ -108,6 +109,9 @@ private:
     std::vector<TPG_UserComponent> components_;
     uint32_t generation_;
 };
+
+/// The users block begins with its length.
+inline constexpr TBlockKind kUsersBlock = {UINT32_MAX, sizeof(uint32_t), LeadingLength};
 
 /// The field record of a component. Null, after telling the user, when there is no such text component.
 TPG_SubUserData* ut_GetSUT(TPG_WndUserInfo& components, int32_t index);

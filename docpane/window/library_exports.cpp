@@ -46,7 +46,7 @@ int32_t WINAPI PG_ReadMemFromFile(HGLOBAL* block, int32_t* size, const char* pat
     if (!block || !size || !path) return kFileError;
     return Guarded(0, [&] {
         TRK_File file = TRK_File::OpenToRead(path);
-        if (!file || file.Length() > INT32_MAX) return kFileError;
+        if (!file || file.Length() > kLargestCountedSize) return kFileError;
         TCountedBlock content(file.Length());
         if (!content) return 0;
         if (!file.Read(content.Span())) return kFileError;

@@ -7,24 +7,39 @@
 
 namespace {
 
+/// Of the header that the rest depends on, nothing is left unchecked. A longer header stays to be skipped.
+bool ReadHeader(TByteReader& in, BITMAPINFOHEADER& header, bool (*isSide)(int64_t)) {
+    header = in.Read<BITMAPINFOHEADER>();
+    in.Require(isSide(header.biWidth) && isSide(std::abs(int64_t{header.biHeight})));
+    in.Require(PaletteEntryCount(header.biBitCount) > 0 && header.biCompression == BI_RGB);
+    return in.Ok();
+}
+
+uint64_t HeaderSize(const BITMAPINFOHEADER& header) {
+    return std::max<uint64_t>(header.biSize, kDibHeaderSize);
+}
+
+uint64_t RowsSize(const BITMAPINFOHEADER& header) {
+    return std::abs(int64_t{header.biHeight}) * RowBytes(header.biWidth, header.biBitCount);
+}
+
 /// A `rowsOffset` that leaves no room for a palette says nothing: the rows then follow the palette.
 std::optional<TStoredDib> Parse(TByteReader& in, uint64_t rowsOffset, bool (*isSide)(int64_t)) {
     TStoredDib dib{};
-    BITMAPINFOHEADER& header = dib.header = in.Read<BITMAPINFOHEADER>();
-    const int64_t height = std::abs(int64_t{header.biHeight});
-    in.Require(isSide(header.biWidth) && isSide(height));
-    in.Require(PaletteEntryCount(header.biBitCount) > 0 && header.biCompression == BI_RGB);
-    if (header.biSize > kDibHeaderSize) in.Skip(header.biSize - kDibHeaderSize);
+    BITMAPINFOHEADER& header = dib.header;
+    if (!ReadHeader(in, header, isSide)) return std::nullopt;
+    in.Skip(HeaderSize(header) - kDibHeaderSize);
     if (!in.Ok()) return std::nullopt;
+    const uint64_t rows = RowsSize(header);
     dib.topDown = header.biHeight < 0;
-    header.biHeight = static_cast<int32_t>(height);
+    header.biHeight = std::abs(header.biHeight);
 
     uint64_t entries = StatedPaletteCount(header);
     const bool rowsPlaced = rowsOffset >= in.Position() + sizeof(RGBQUAD);
     if (rowsPlaced) entries = std::min<uint64_t>(entries, (rowsOffset - in.Position()) / sizeof(RGBQUAD));
     dib.palette = in.Take(entries * sizeof(RGBQUAD));
     if (rowsPlaced) in.Skip(rowsOffset - in.Position());
-    dib.rows = in.Take(height * RowBytes(header.biWidth, header.biBitCount));
+    dib.rows = in.Take(rows);
     if (!in.Ok()) return std::nullopt;
     return dib;
 }
@@ -39,6 +54,13 @@ std::optional<TStoredDib> ParsePackedDib(ByteView bytes) {
 std::optional<TStoredDib> ParseLentDib(ByteView bytes) {
     TByteReader in(bytes);
     return Parse(in, 0, IsImageSide);
+}
+
+std::optional<uint64_t> PackedDibLength(ByteView bytes) {
+    TByteReader in(bytes);
+    BITMAPINFOHEADER header;
+    if (!ReadHeader(in, header, IsPageSide)) return std::nullopt;
+    return HeaderSize(header) + uint64_t{StatedPaletteCount(header)} * sizeof(RGBQUAD) + RowsSize(header);
 }
 
 std::optional<TStoredDib> ParseBmpFile(ByteView file) {

@@ -25,5 +25,12 @@ std::optional<TStoredDib> ParsePackedDib(ByteView bytes);
 std::optional<TStoredDib> ParseLentDib(ByteView bytes);
 std::optional<TStoredDib> ParseBmpFile(ByteView file);
 
+/// The length of the packed image whose header begins the bytes, as that header gives it; none for a header
+/// that ParsePackedDib refuses, and when the bytes end before it.
+std::optional<uint64_t> PackedDibLength(ByteView bytes);
+
+/// The longest packed image that a page can be: 8 bits a pixel, at its largest.
+constexpr uint64_t kMostPageDibSize = PackedDibSize(0, 0, kMaxPageSide - 1, kMaxPageSide - 1, 8);
+
 /// Whether a packed image is laid out and described just as one that the library has made.
 bool HasOwnForm(const TStoredDib& dib);

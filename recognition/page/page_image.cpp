@@ -115,6 +115,26 @@ TCountedBlock TPG_WndContainer::SaveImage() const {
     return block;
 }
 
+std::optional<uint64_t> TPG_WndContainer::ImageLength(ByteView bytes) {
+    TByteReader in(bytes);
+    in.Skip(sizeof(TPageHeader));
+    for (const size_t record :
+         {sizeof(TCharData), sizeof(TLogFont16), sizeof(TStoredLine), sizeof(TStoredPhoto)})
+        in.Skip(uint64_t{in.Read<uint32_t>()} * record);
+    if (!in.Ok()) return std::nullopt;
+    return in.Position();
+}
+
+uint64_t TPG_WndContainer::MostImageSize() const {
+    const auto most = [](const auto& list, size_t record, uint64_t limit = UINT64_MAX) {
+        const uint64_t records = uint64_t{TDataSet<TCharData>::kMaxBlocks} * list.RecordsPerBlock();
+        return sizeof(uint32_t) + std::min(records, limit) * record;
+    };
+    return sizeof(TPageHeader) + most(page_->text, sizeof(TCharData)) +
+           most(page_->fonts, sizeof(TLogFont16)) + most(page_->lines, sizeof(TStoredLine), kMostLines) +
+           most(page_->photos, sizeof(TStoredPhoto));
+}
+
 bool TPG_WndContainer::IsSoundImage(ByteView image) {
     return image.empty() || Parse(image).has_value();
 }

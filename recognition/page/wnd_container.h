@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "foundation/counted_memory.h"
 #include "pg_pane2.h"
@@ -47,6 +48,11 @@ public:
     [[nodiscard]] bool LoadImage(HGLOBAL block);
     /// Whether LoadImage would accept the bytes: for callers that check several blocks before they load any.
     static bool IsSoundImage(ByteView image);
+    /// The length of the page memory image with which the bytes begin, as its counts give it; none when the
+    /// bytes end before them.
+    static std::optional<uint64_t> ImageLength(ByteView bytes);
+    /// The longest page memory image that the lists can take in.
+    uint64_t MostImageSize() const;
 
     /// The characters alone: their 32-bit count, their codes, then all origins, all lefts and all rights.
     Bytes WriteCharsPlanar() const;

@@ -33,7 +33,7 @@ TCodedHeader HeaderOf(const TCountedBlock& coded) {
 }
 
 bool DecodesTo(const TCountedBlock& coded, ByteView plain) {
-    const TCountedBlock decoded = DecodeBlock(coded.Span());
+    const TCountedBlock decoded = DecodeBlock(coded.Span(), kLongestCodedInput);
     return decoded && std::equal(plain.begin(), plain.end(), decoded.Span().begin(), decoded.Span().end());
 }
 
@@ -138,6 +138,20 @@ TEST(Streams, GrowUntilAWriteFitsOrCutIt) {
     EXPECT_TRUE(growable.Seek(1) && growable.Read(again) == bytes.size() && again == bytes);
 }
 
+TEST(Streams, TakeNoBlockPastTheLargestAndTellNobody) {
+    TMessageLog messages;
+    TCoder_ReadWrite capped(10, TCoder_ReadWrite::Growable, 20);
+    ASSERT_TRUE(capped.Open());
+    EXPECT_EQ(capped.Write(Bytes(21)), 0u);
+    EXPECT_EQ(capped.Write(Bytes(20)), 20u);
+    TCoder_ReadWrite past(TCoder_ReadWrite::kMostCapacity + 1, TCoder_ReadWrite::Fixed);
+    EXPECT_FALSE(past.Open());
+    // The work streams of the longest input that RK_Code takes, which start at a fifth more than it.
+    EXPECT_LE(WorkCapacity(kLongestCodedInput), TCoder_ReadWrite::kMostCapacity);
+    EXPECT_EQ(WorkCapacity(1'000'000'000), 1'200'000'000u);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 TEST(ZipLocalHeader, HasTheFieldsInTheirPlaces) {
     TCoder_ReadWrite output(100, TCoder_ReadWrite::Fixed);
     ASSERT_TRUE(output.Open());
@@ -157,7 +171,10 @@ TEST(CoderExports, FreeAHandedOverSourceUnlessCodingFails) {
     uint32_t size = 7;
     EXPECT_EQ(RK_Code(block, 0, &out, &size, 1) + RK_Decode(nullptr, 16, &out, &size, 1), 0);
     EXPECT_TRUE(out == &block && size == 7);
-    EXPECT_EQ(RK_Code(block, 2147233648, &out, &size, 1), 1);
+    // A source shorter than the length gives nothing; a length that the coder's streams cannot hold is told.
+    EXPECT_EQ(RK_Code(block, kLongestCodedInput, &out, &size, 1), 1);
+    EXPECT_TRUE(messages.Take().empty());
+    EXPECT_EQ(RK_Code(block, kLongestCodedInput + 1, &out, &size, 1), 1);
     EXPECT_EQ(messages.Take(), TMessageLog::Messages{": błąd"});
 
     for (int successes = 0; !out; ++successes) {

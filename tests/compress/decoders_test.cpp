@@ -1,8 +1,8 @@
 // Payloads worked out by hand, so that a decoder cannot share a mistake with its coder.
 #include <gtest/gtest.h>
 
-#include "compress/coded_block.h"
 #include "compress/crc32.h"
+#include "compress/encode/compress_block.h"
 #include "foundation/byte_writer.h"
 #include "tests/support/injected_fault.h"
 
@@ -71,7 +71,7 @@ std::optional<std::string> Decode(const TCodedHeader& header, const Bytes& paylo
     TByteWriter block;
     block.Write(header);
     block.Put(payload);
-    const TCountedBlock plain = DecodeBlock(block.View());
+    const TCountedBlock plain = DecodeBlock(block.View(), kLongestCodedInput);
     if (!plain) return std::nullopt;
     return std::string(TextOfBytes(plain.Span()));
 }
@@ -185,7 +185,32 @@ TEST(Decoders, TakeNoMemoryForAHeaderThatCannotBeTrue) {
         EXPECT_FALSE(Decode(header, Bytes(100)));
         EXPECT_FALSE(allocation.Happened()) << &header - headers;
     }
-    EXPECT_FALSE(DecodeBlock(Bytes(15)));
+    EXPECT_FALSE(DecodeBlock(Bytes(15), kLongestCodedInput));
+}
+
+TEST(Decoders, TakeNoMemoryForMoreThanTheCallerCanHold) {
+    for (const TCase& c : SoundCases()) {
+        TByteWriter block;
+        block.Write(c.Header());
+        block.Put(c.payload.bytes);
+        {
+            const TInjectedFault allocation(FaultPoint::Allocation);
+            EXPECT_FALSE(DecodeBlock(block.View(), c.plain.size() - 1)) << c.what;
+            EXPECT_FALSE(allocation.Happened()) << c.what;
+        }
+        EXPECT_TRUE(DecodeBlock(block.View(), c.plain.size())) << c.what;
+        EXPECT_EQ(TextOfBytes(DecodeHead(block.View(), 3)), c.plain.substr(0, 3)) << c.what;
+    }
+}
+
+TEST(Decoders, TakeMemoryAsThePayloadGivesBytes) {
+    // 12,000 codes could be strings of up to 12,000 bytes each; these are single bytes.
+    TPayload payload;
+    for (int i = 0; i < 12000; ++i) payload.Put(9, {'a'});
+    const TCodedHeader header = {uint32_t(payload.bytes.size()), 70'000'000, 0, Method::Shrunk};
+    const TAllocationWatch watch;
+    EXPECT_FALSE(Decode(header, payload.bytes));
+    EXPECT_LT(watch.Largest(), header.plainSize / 4);
 }
 
 }  // namespace

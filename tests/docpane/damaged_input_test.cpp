@@ -142,7 +142,7 @@ TEST_F(DamagedInput, ForgedDocumentsAreRefusedOrUsable) {
         if (RandomBelow(4) != 0) transfer.blocks[PG_BLOCK_IMAGE] = {};
         ByteView& block =
             transfer.blocks[RandomBelow(2) ? size_t{PG_BLOCK_PAGE} : RandomBelow(PG_BLOCK_IMAGE)];
-        const Bytes forged = Damaged(UnpackBlock(block).value());
+        const Bytes forged = Damaged(PlainOf(block).value());
         block = forged;
         TPGFileHeader header = {};
         return SaveDocumentPage(document, header, transfer, false) && LoadDocument();

@@ -3,7 +3,17 @@
 
 #include <array>
 
+#include "docpane/storage/packed_block.h"
 #include "docpane/storage/page_content.h"
+
+/// The plain bytes of any block of a transfer record; none for a damaged one.
+inline std::optional<Bytes> PlainOf(ByteView block) {
+    constexpr TBlockKind anyBlock = {UINT32_MAX, 0,
+                                     [](ByteView bytes) { return std::optional<uint64_t>(bytes.size()); }};
+    const std::optional<TUnpackedBlock> plain = UnpackBlock(block, anyBlock);
+    if (!plain) return std::nullopt;
+    return Bytes(plain->View().begin(), plain->View().end());
+}
 
 /// Left, top, right, bottom, in a form that can be compared and printed.
 using Edges = std::array<int32_t, 4>;

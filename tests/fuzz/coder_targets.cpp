@@ -57,7 +57,7 @@ void RunRoundTrip(ByteView input) {
     if (plain.empty()) return;
     const TCountedBlock coded = shrinks ? Coded(plain, Method::Shrunk) : CodeBlock(plain);
     Check(coded.Size() <= plain.size() + sizeof(TCodedHeader), "coding costs no more than the header");
-    Check(SameBytes(DecodeBlock(coded.Span()).Span(), plain), "coded bytes come back");
+    Check(SameBytes(DecodeBlock(coded.Span(), kLongestCodedInput).Span(), plain), "coded bytes come back");
 }
 
 constexpr TStretch kSampleStretches[] = {
@@ -77,7 +77,7 @@ TSeeds RoundTripSeeds() {
 }
 
 void RunDecode(ByteView block) {
-    const TCountedBlock plain = DecodeBlock(block);
+    const TCountedBlock plain = DecodeBlock(block, kLongestCodedInput);
     Check(!plain || plain.Size() == TByteReader(block).Read<TCodedHeader>().plainSize, "the stated size");
 }
 

@@ -16,7 +16,7 @@ const std::array<Bytes, PG_BLOCK_COUNT>& PlainBlocks() {
         const TPageContent page = SampleContent();
         const TTransfer transfer = PackPage(page).value();
         std::array<Bytes, PG_BLOCK_COUNT> plain;
-        for (size_t i = 0; i < plain.size(); ++i) plain[i] = UnpackBlock(transfer.blocks[i].Span()).value();
+        for (size_t i = 0; i < plain.size(); ++i) plain[i] = PlainOf(transfer.blocks[i].Span()).value();
         plain[PG_BLOCK_IMAGE] = CopyOf(page.image.Packed());
         return plain;
     }();

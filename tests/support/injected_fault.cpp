@@ -6,7 +6,7 @@
 #include <new>
 
 void* operator new(size_t size) {
-    if (FaultInjected(FaultPoint::OperatorNew)) throw std::bad_alloc();
+    if (FaultInjected(FaultPoint::OperatorNew, size)) throw std::bad_alloc();
     for (;;) {
         if (void* memory = std::malloc(size ? size : 1)) return memory;
         const std::new_handler handler = std::get_new_handler();

@@ -1,6 +1,8 @@
 // Makes one allocation or write of the library fail.
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/fault_hook.h"
 
 class TInjectedFault {
@@ -9,7 +11,7 @@ public:
     explicit TInjectedFault(FaultPoint point, int successes = 0) {
         point_ = point;
         remaining_ = successes;
-        faultHook = [](FaultPoint reached) { return reached == point_ && remaining_-- == 0; };
+        faultHook = [](FaultPoint reached, uint64_t) { return reached == point_ && remaining_-- == 0; };
     }
     ~TInjectedFault() { faultHook = nullptr; }
 
@@ -18,6 +20,34 @@ public:
 private:
     static inline FaultPoint point_;
     static inline int remaining_;
+};
+
+/// Watches the memory that the library asks for while it lives, blocks of global memory and the standard
+/// containers alike, and grants it all: the largest request, and how many asked for `threshold` bytes or
+/// more.
+class TAllocationWatch {
+public:
+    explicit TAllocationWatch(uint64_t threshold = UINT64_MAX) {
+        threshold_ = threshold;
+        largest_ = 0;
+        large_ = 0;
+        faultHook = [](FaultPoint reached, uint64_t bytes) {
+            if (reached == FaultPoint::Write) return false;
+            largest_ = std::max(largest_, bytes);
+            if (bytes >= threshold_) ++large_;
+            return false;
+        };
+    }
+    ~TAllocationWatch() { faultHook = nullptr; }
+    TAllocationWatch(const TAllocationWatch&) = delete;
+    TAllocationWatch& operator=(const TAllocationWatch&) = delete;
+
+    uint64_t Largest() const { return largest_; }
+    int LargeOnes() const { return large_; }
+
+private:
+    static inline uint64_t threshold_, largest_;
+    static inline int large_;
 };
 
 /// Both ways in which the library can run out of memory: global blocks, and the standard containers.

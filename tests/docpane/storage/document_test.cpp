@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "compress/coded_block.h"
 #include "docpane/storage/document_file.h"
 #include "docpane/storage/document_page.h"
 #include "docpane/storage/packed_block.h"
 #include "docpane/storage/page_transfer.h"
 #include "docpane/storage/scrambler.h"
 #include "foundation/byte_reader.h"
+#include "foundation/byte_writer.h"
 #include "foundation/file.h"
 #include "imaging/filters/bilevel_filters.h"
 #include "tests/docpane/page_fixture.h"
@@ -147,15 +149,66 @@ TEST(Transfer, RefusesAPageWithAnyDamagedBlock) {
     for (const size_t index :
          {PG_BLOCK_PAGE, PG_BLOCK_USERS, PG_BLOCK_PHOTOS, PG_BLOCK_PIECES, PG_BLOCK_IMAGE}) {
         const Bytes block = Copy(transfer.blocks[index].Span());
-        const Bytes plain = *UnpackBlock(block);
+        const Bytes plain = *PlainOf(block);
+        Bytes longer = plain;
+        longer.push_back(0);
         const std::pair<const char*, Bytes> cases[] = {
             {"longer than its block", Patched(block, 0, block.size() + 1)},
             {"shorter than its prefix", Patched(block, 0, 8)},
             {"a broken body", Patched(block, 13, 0x7FFFFFF0)},
             {"well packed, but cut", Copy(PackBlock(ByteView(plain).first(plain.size() - 1)).Span())},
+            {"well packed, with a byte more", Copy(PackBlock(longer).Span())},
         };
         for (const auto& [what, damaged] : cases) EXPECT_FALSE(UnpackWith(index, damaged)) << index << what;
     }
+}
+
+/// A packed block of 12,000 literal codes that claims `claimed` plain bytes, as their strings could give; its
+/// plain bytes begin with `head`.
+Bytes ClaimingBlock(ByteView head, uint32_t claimed) {
+    Bytes payload;
+    for (size_t i = 0, bit = 0; i < 12000; ++i) {
+        const uint32_t code = i < head.size() ? head[i] : 'a';
+        for (int b = 0; b < 9; ++b, ++bit) {
+            if (bit % 8 == 0) payload.push_back(0);
+            payload.back() |= (code >> b & 1) << bit % 8;
+        }
+    }
+    TByteWriter out;
+    out.Write(static_cast<uint32_t>(9 + sizeof(TCodedHeader) + payload.size()));
+    out.Write(uint32_t{0xAA7FF733});
+    out.Write(uint8_t{0});
+    out.Write(TCodedHeader{static_cast<uint32_t>(payload.size()), claimed, 0, Method::Shrunk});
+    out.Put(payload);
+    return out.Release();
+}
+
+TEST(Transfer, UnpacksNoBlockPastWhatItsKindCanHold) {
+    TPageContent page = FullPage();
+    page.image.Create(13, 6, 8);
+    const TTransfer transfer = *PackPage(page);
+    // More than the page's lists can take in, and than the other blocks' heads say.
+    const uint32_t claimed = 60'000'000;
+    ASSERT_GT(claimed, page.container.MostImageSize());
+    for (const size_t index :
+         {PG_BLOCK_PAGE, PG_BLOCK_USERS, PG_BLOCK_PHOTOS, PG_BLOCK_PIECES, PG_BLOCK_IMAGE}) {
+        const Bytes forged = ClaimingBlock(*PlainOf(transfer.blocks[index].Span()), claimed);
+        TTransferView view = transfer.View();
+        view.blocks[index] = forged;
+        const TAllocationWatch watch;
+        EXPECT_FALSE(UnpackPage(view, {})) << index;
+        EXPECT_LT(watch.Largest(), 1'000'000u) << index;
+    }
+}
+
+TEST(Transfer, KeepsAPackedImageInTheBlockThatItIsDecodedInto) {
+    TPageContent page;
+    page.image.Create(1500, 1000, 8);
+    const TTransfer transfer = *PackPage(page);
+    const TAllocationWatch watch(page.image.BlockSize());
+    const std::optional<TPageContent> loaded = UnpackPage(transfer.View(), {});
+    ASSERT_TRUE(loaded && loaded->HasImage());
+    EXPECT_EQ(watch.LargeOnes(), 1);
 }
 
 TEST(Scrambler, FollowsItsKeyStream) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "docpane/window/pane_class.h"
+#include "foundation/file.h"
 #include "foundation/gdi_handles.h"
 #include "tests/docpane/page_fixture.h"
 #include "tests/support/canvas.h"
@@ -110,6 +111,25 @@ TEST(MemoryFiles, AnEmptyOneGetsNoBlockAndTheUserIsTold) {
     PG_ReadMemFromFile(&block, &size, folder.Write("empty", {}).c_str());
     EXPECT_EQ(std::pair(block, size), std::pair(HGLOBAL{}, 0));
     EXPECT_EQ(log.Take(), TMessageLog::Messages{"BŁĄD: Próba przydzielenia ujemnej pamięci"});
+}
+
+TEST(MemoryFiles, OneLongerThanABlockCanHoldGetsNoBlockAndNoBox) {
+    const TTempFolder folder;
+    TMessageLog log;
+    // Sparse files: the library reads no byte of those that it refuses.
+    for (const int64_t length : {kLargestCountedSize, kLargestCountedSize + 1, int64_t{INT32_MAX}}) {
+        const std::string path = folder.Path("long");
+        DeleteFileA(path.c_str());
+        ASSERT_TRUE(TRK_File::CreateNew(path).Truncate(length));
+        const TInjectedFault fault(FaultPoint::Allocation);
+        HGLOBAL block = INVALID_HANDLE_VALUE;
+        int32_t size = -1;
+        PG_ReadMemFromFile(&block, &size, path.c_str());
+        EXPECT_EQ(std::pair(block, size), std::pair(HGLOBAL{}, 0)) << length;
+        // Only a length that a block can hold is asked of the system, which then has no memory for it.
+        EXPECT_EQ(fault.Happened(), length == kLargestCountedSize) << length;
+        EXPECT_EQ(log.Take().size(), length == kLargestCountedSize ? 1u : 0u) << length;
+    }
 }
 
 TEST(GdiBitmap, BecomesThePageImageAndIsDeleted) {
