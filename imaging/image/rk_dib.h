@@ -70,8 +70,9 @@ public:
     std::span<RGBQUAD> Palette() const;
     /// The number of palette entries of the bitmap that the image was read from, as its biClrUsed or the
     /// place of its rows tell, up to the full palette; once the palette is filled up, it no longer shows it.
-    /// An image made here has the full count, and so has one copied from Packed() alone; StoredBytes()
-    /// carry the count.
+    /// It is never less than one past the highest index that a pixel holds, and a 1-bit image has always
+    /// both entries. An image made here has the full count, and so has one copied from Packed() alone;
+    /// StoredBytes() carry the count.
     uint32_t ColorCount() const { return IsEmpty() ? 0 : colorCount_; }
 
     int32_t Width() const { return block_ ? InfoHeader()->biWidth : 0; }
@@ -141,6 +142,8 @@ private:
     bool CopyFromStored(const std::optional<TStoredDib>& stored);
     void FillFrom(const TStoredDib& stored);
     void Normalize();
+    /// One past the highest palette index of any pixel.
+    uint32_t IndexReach() const;
 
     /// Fill this image from the source, whose pixel (x1, y1) becomes the top left one.
     void CopyMonoRect(const TRKDib& source, int32_t x1, int32_t y1);
