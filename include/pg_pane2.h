@@ -149,7 +149,8 @@ void WINAPI SpoolMessages(void);
 
 /* Empties the window and loads a ".bmp" file (1, 4 or 8 bits a pixel, uncompressed) or the first picture of
  * a bilevel ".tif" file, of at most 32,767 pixels a side. Any other name, ".tiff" too, leaves it empty: ask
- * PG_GetPageHeader. A page of white on black is inverted. */
+ * PG_GetPageHeader. A bilevel page is inverted when more than half of its pixels have the darker of its two
+ * colours; a tie, or two colours equally bright, leaves it as it is. */
 void WINAPI PG_LoadDIB(HWND window, const char* path);
 
 /* Write the page image as a BMP file, or, if it is bilevel, as a CCITT Group 4 TIFF file. After a failure an

@@ -4,15 +4,13 @@
 
 namespace {
 
-constexpr COLORREF kBlackBackground = 0;
-
 /// A TIFF block holds only 1-bit images. Any other keeps the length of its palette, which its binarisation
 /// depends on.
 TCountedBlock PackImage(const TRKDib& image) {
     return image.IsMono() ? MakeTiffBlock(image) : PackBlock(image.StoredBytes());
 }
 
-/// White on black is inverted, unless it comes in a packed block. No image for a damaged block.
+/// A negative is inverted, unless it comes in a packed block. No image for a damaged block.
 TRKDib UnpackImage(ByteView block) {
     TRKDib image;
     if (IsTiffBlock(block)) {
@@ -20,7 +18,7 @@ TRKDib UnpackImage(ByteView block) {
     } else if (const std::optional<Bytes> plain = UnpackBlock(block)) {
         image.CopyFromBytes(*plain);
     }
-    if (!IsPackedBlock(block) && image.BackgroundColor() == kBlackBackground) image.Invert();
+    if (!IsPackedBlock(block) && image.IsNegative()) image.Invert();
     return image;
 }
 

@@ -123,8 +123,12 @@ public:
 
     // ---- Questions about the page. Pixels outside the image count as black.
 
-    /// The colour of the black pixels of a 1-bit image when they are more than half of all its pixels, else
-    /// that of the white ones; white for any other image.
+    /// Whether more than half of the pixels of a 1-bit image have the darker of its two colours, by
+    /// luminance. A page whose two entries are equally bright, as one colour twice is, is never a negative,
+    /// and neither is any image of another depth.
+    bool IsNegative() const;
+    /// The colour of the paper: for a 1-bit image that of its darker entry when it is a negative, else that
+    /// of its brighter one (either when they are equally bright); white for any other image.
     COLORREF BackgroundColor() const;
     /// The white box around a point, 3 pixels short of the black on its left and right.
     RECT FindWhiteBox(int32_t x, int32_t y) const;

@@ -267,20 +267,43 @@ TEST(Dib, TurnsAQuarterAnticlockwise) {
     EXPECT_EQ(turned.InfoHeader()->biYPelsPerMeter, 8000);
 }
 
-TEST(Dib, TakesBlackForTheBackgroundOnlyWhenMoreThanHalfOfAllPixelsAreBlack) {
+constexpr RGBQUAD kBlack = {0, 0, 0, 0}, kDarkGrey = {64, 64, 64, 0}, kGrey = {128, 128, 128, 0},
+                  kWhite = {255, 255, 255, 0}, kGreen = {0, 255, 0, 0}, kRed = {0, 0, 255, 0};
+
+TEST(Dib, IsANegativeOnlyWhenMoreThanHalfOfAllPixelsHaveTheDarkerOfTwoColours) {
+    const auto page = [](const Art& art, RGBQUAD first = kBlack, RGBQUAD second = kWhite) {
+        TRKDib image = PageFromArt(art);
+        image.Palette()[0] = first;
+        image.Palette()[1] = second;
+        return image;
+    };
     const struct {
         const char* what;
         TRKDib page;
+        bool negative;
         COLORREF background;
     } cases[] = {
-        {"black in the last partial byte tips it", PageFromArt({"###.....###"}), 0},
-        {"less than half black", PageFromArt({"####......."}), kWhiteColor},
-        {"white, narrower than a byte", PageFromArt({"......."}), kWhiteColor},
-        {"exactly half black", PageFromArt({"#####....."}), kWhiteColor},
-        {"one more black pixel", PageFromArt({"######...."}), 0},
-        {"a palette image", NoisePage(8, 8, 4), kWhiteColor},
+        {"black in the last partial byte tips it", page({"###.....###"}), true, 0},
+        {"less than half black", page({"####......."}), false, kWhiteColor},
+        {"white, narrower than a byte", page({"......."}), false, kWhiteColor},
+        {"exactly half black", page({"#####....."}), false, kWhiteColor},
+        {"one more black pixel", page({"######...."}), true, 0},
+        {"a palette image", NoisePage(8, 8, 4), false, kWhiteColor},
+        {"grey and black, a tie", page({"#####....."}, kGrey, kBlack), false, ColorOf(kGrey)},
+        {"grey and black, mostly black", page({"####......"}, kGrey, kBlack), true, 0},
+        {"grey and black, mostly grey", page({"######...."}, kGrey, kBlack), false, ColorOf(kGrey)},
+        {"black and grey, a tie", page({"#####....."}, kBlack, kGrey), false, ColorOf(kGrey)},
+        {"black and grey, mostly black", page({"######...."}, kBlack, kGrey), true, 0},
+        {"two greys, mostly the darker", page({"######...."}, kDarkGrey, kGrey), true, ColorOf(kDarkGrey)},
+        {"red is darker than green", page({"####......"}, kGreen, kRed), true, ColorOf(kRed)},
+        {"black twice", page({"######...."}, kBlack, kBlack), false, 0},
+        {"black twice, the other way", page({"####......"}, kBlack, kBlack), false, 0},
+        {"white twice", page({"######...."}, kWhite, kWhite), false, kWhiteColor},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.page.BackgroundColor(), c.background) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.page.IsNegative(), c.negative) << c.what;
+        EXPECT_EQ(c.page.BackgroundColor(), c.background) << c.what;
+    }
 }
 
 TEST(Dib, FindsTheWhiteBoxAroundAPoint) {
