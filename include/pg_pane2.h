@@ -255,7 +255,9 @@ void WINAPI FreePGT(PGT* transfer);
 int32_t WINAPI PG_GetTransfer(HWND window, PGT* transfer);
 
 /* Replaces the window's page by a copy of the record's. After 0, the answer to a damaged record or to an
- * image of more than 32,767 pixels a side, the window is as it was. */
+ * image of more than 32,767 pixels a side, the window is as it was. A bilevel page image is inverted as by
+ * PG_LoadDIB, unless the record is marked PG_PAGE_RECOGNISED or the image is packed: it is then taken as it
+ * was stored. */
 int32_t WINAPI PG_SetTransfer(HWND window, const PGT* transfer);
 
 /* What a document file holds about each of its pages. 844 bytes in the 32-bit build, and in every file.

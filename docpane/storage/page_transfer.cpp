@@ -10,15 +10,16 @@ TCountedBlock PackImage(const TRKDib& image) {
     return image.IsMono() ? MakeTiffBlock(image) : PackBlock(image.StoredBytes());
 }
 
-/// A negative is inverted, unless it comes in a packed block. No image for a damaged block.
-TRKDib UnpackImage(ByteView block) {
+/// A negative is inverted, unless it comes in a packed block or beside the recognised page that the library
+/// kept it with. No image for a damaged block.
+TRKDib UnpackImage(ByteView block, bool recognised) {
     TRKDib image;
     if (IsTiffBlock(block)) {
         image = ReadTiffBlock(block);
     } else if (const std::optional<Bytes> plain = UnpackBlock(block)) {
         image.CopyFromBytes(*plain);
     }
-    if (!IsPackedBlock(block) && image.IsNegative()) image.Invert();
+    if (!recognised && !IsPackedBlock(block) && image.IsNegative()) image.Invert();
     return image;
 }
 
@@ -70,11 +71,11 @@ std::optional<TPageContent> UnpackPage(const TTransferView& transfer, const TPag
     TPageContent page;
     page.container.Header() = header;
     if (!SetDocument(page, transfer)) return std::nullopt;
+    page.recognised = transfer.flags & PG_PAGE_RECOGNISED;
     if (const ByteView image = transfer.blocks[PG_BLOCK_IMAGE]; !image.empty()) {
-        page.image = UnpackImage(image);
+        page.image = UnpackImage(image, page.recognised);
         if (!page.HasImage()) return std::nullopt;
     }
-    page.recognised = transfer.flags & PG_PAGE_RECOGNISED;
     page.searchText.Set(transfer.blocks[PG_BLOCK_SEARCH_TEXT]);
     page.hostBlock.Set(transfer.blocks[PG_BLOCK_HOST]);
     return page;

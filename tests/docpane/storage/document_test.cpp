@@ -71,7 +71,7 @@ TEST(Transfer, CarriesEveryPartOfAPage) {
     EXPECT_EQ(UnpackWith(PG_BLOCK_USERS, original.users.Save())->users.Count(), 1) << "a raw block";
 }
 
-TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
+TEST(Transfer, KeepsAPaletteImageAndInvertsANegativeUnlessPackedOrBesideItsRecognisedPage) {
     TPageContent grey;
     grey.image.Create(5, 4, 8);
     *grey.image.PixelPtr(2, 1) = 77;
@@ -79,10 +79,25 @@ TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
 
     TRKDib negative = PageFromArt(kPicture);
     negative.Invert();
-    const auto shown = [](ByteView block) { return ArtOf(UnpackWith(PG_BLOCK_IMAGE, block)->image); };
-    EXPECT_EQ(shown(negative.Packed()), kPicture);
-    EXPECT_EQ(shown(MakeTiffBlock(negative).Span()), kPicture);
-    EXPECT_EQ(shown(PackBlock(negative.Packed()).Span()), ArtOf(negative));
+    const struct {
+        const char* what;
+        Bytes block;
+        uint32_t flags;
+        Art shown;
+    } cases[] = {
+        {"plain", Copy(negative.Packed()), 0, kPicture},
+        {"TIFF", Copy(MakeTiffBlock(negative).Span()), 0, kPicture},
+        {"packed", Copy(PackBlock(negative.Packed()).Span()), 0, ArtOf(negative)},
+        {"plain, recognised", Copy(negative.Packed()), PG_PAGE_RECOGNISED, ArtOf(negative)},
+        {"TIFF, recognised", Copy(MakeTiffBlock(negative).Span()), PG_PAGE_RECOGNISED, ArtOf(negative)},
+    };
+    const TTransfer transfer = *PackPage(FullPage());
+    for (const auto& c : cases) {
+        TTransferView view = transfer.View();
+        view.blocks[PG_BLOCK_IMAGE] = c.block;
+        view.flags = c.flags;
+        EXPECT_EQ(ArtOf(UnpackPage(view, {}).value().image), c.shown) << c.what;
+    }
 }
 
 TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
