@@ -152,7 +152,8 @@ void WINAPI SpoolMessages(void);
 
 /* Empties the window and loads a ".bmp" file (1, 4 or 8 bits a pixel, uncompressed) or the first picture of
  * a bilevel ".tif" file, of at most 32,767 pixels a side. Any other name, ".tiff" too, leaves it empty: ask
- * PG_GetPageHeader. A page of white on black is inverted. */
+ * PG_GetPageHeader. A bilevel page is inverted when more than half of its pixels have the darker of its two
+ * colours; a tie, or two colours equally bright, leaves it as it is. */
 void WINAPI PG_LoadDIB(HWND window, const char* path);
 
 /* Write the page image as a BMP file, or, if it is bilevel, as a CCITT Group 4 TIFF file. After a failure an
@@ -258,7 +259,9 @@ void WINAPI FreePGT(PGT* transfer);
 int32_t WINAPI PG_GetTransfer(HWND window, PGT* transfer);
 
 /* Replaces the window's page by a copy of the record's. After 0, the answer to a damaged record or to an
- * image of more than 32,767 pixels a side, the window is as it was. */
+ * image of more than 32,767 pixels a side, the window is as it was. A bilevel page image is inverted as by
+ * PG_LoadDIB, unless the record is marked PG_PAGE_RECOGNISED or the image is packed: it is then taken as it
+ * was stored. */
 int32_t WINAPI PG_SetTransfer(HWND window, const PGT* transfer);
 
 /* What a document file holds about each of its pages. 844 bytes in the 32-bit build, and in every file.

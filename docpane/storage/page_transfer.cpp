@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr COLORREF kBlackBackground = 0;
-
 /// A TIFF block holds only 1-bit images. Any other keeps the length of its palette, which its binarisation
 /// depends on.
 TCountedBlock PackImage(const TRKDib& image) {
@@ -16,8 +14,9 @@ TCountedBlock PackImage(const TRKDib& image) {
 /// An image block is no larger than its header says, and no image larger than a page.
 constexpr TBlockKind kImageBlock = {kMostPageDibSize, kDibHeaderSize, PackedDibLength};
 
-/// White on black is inverted, unless it comes in a packed block. No image for a damaged block.
-TRKDib UnpackImage(ByteView block) {
+/// A negative is inverted, unless it comes in a packed block or beside the recognised page that the library
+/// kept it with. No image for a damaged block.
+TRKDib UnpackImage(ByteView block, bool recognised) {
     TRKDib image;
     if (IsTiffBlock(block)) {
         image = ReadTiffBlock(block);
@@ -28,7 +27,7 @@ TRKDib UnpackImage(ByteView block) {
             image.CopyFromBytes(plain->View());
         }
     }
-    if (!IsPackedBlock(block) && image.BackgroundColor() == kBlackBackground) image.Invert();
+    if (!recognised && !IsPackedBlock(block) && image.IsNegative()) image.Invert();
     return image;
 }
 
@@ -82,11 +81,11 @@ std::optional<TPageContent> UnpackPage(const TTransferView& transfer, const TPag
     TPageContent page;
     page.container.Header() = header;
     if (!SetDocument(page, transfer)) return std::nullopt;
+    page.recognised = transfer.flags & PG_PAGE_RECOGNISED;
     if (const ByteView image = transfer.blocks[PG_BLOCK_IMAGE]; !image.empty()) {
-        page.image = UnpackImage(image);
+        page.image = UnpackImage(image, page.recognised);
         if (!page.HasImage()) return std::nullopt;
     }
-    page.recognised = transfer.flags & PG_PAGE_RECOGNISED;
     page.searchText.Set(transfer.blocks[PG_BLOCK_SEARCH_TEXT]);
     page.hostBlock.Set(transfer.blocks[PG_BLOCK_HOST]);
     return page;

@@ -58,9 +58,8 @@ void TRecognitionRun::SetResolution() {
 
 bool TRecognitionRun::RecogniseMono() {
     TRKDib& image = page_.image;
-    const COLORREF background = image.BackgroundColor();
-    page_.container.Header().backgroundColour = background;
-    const bool negative = background == kBlack;
+    page_.container.Header().backgroundColour = image.BackgroundColor();
+    const bool negative = image.IsNegative();
     if (negative) {
         watch_.status.SetText(LangText("Optymalizacja...", "Packing"));
         image.Invert();

@@ -12,7 +12,7 @@ void TPG_Window::LoadImageFile(const std::string& path) {
 void TPG_Window::LoadImageBlock(TRKDib image, bool keepColours) {
     DrawDecompressionNotice();
     if (!image.IsEmpty()) {
-        if (!keepColours && image.BackgroundColor() == kBlack) image.Invert();
+        if (!keepColours && image.IsNegative()) image.Invert();
         ++pageSerial_;
         page_.image = std::move(image);
         FitFullPage();

@@ -93,11 +93,33 @@ void TRKDib::FillFrom(const TStoredDib& stored) {
 
     const size_t entries = std::min(stored.palette.size() / sizeof(RGBQUAD), Palette().size());
     MemCopy(Palette().data(), stored.palette.data(), entries * sizeof(RGBQUAD));
-    colorCount_ = static_cast<uint32_t>(entries);
     header.biClrImportant = stored.header.biClrImportant;
 
-    if (!stored.topDown) return MemCopy(Bits(), stored.rows.data(), stored.rows.size());
-    for (int32_t y = 0; y < Height(); ++y) MemCopy(RowPtr(y), &stored.rows[y * Stride()], Stride());
+    if (!stored.topDown) {
+        MemCopy(Bits(), stored.rows.data(), stored.rows.size());
+    } else {
+        for (int32_t y = 0; y < Height(); ++y) MemCopy(RowPtr(y), &stored.rows[y * Stride()], Stride());
+    }
+    // A 1-bit image is written with both of its entries, whatever Normalize makes of them. A short palette
+    // of a deeper one is kept, but reaches every pixel: the entries past it are held black, and so written.
+    colorCount_ = static_cast<uint32_t>(Palette().size());
+    if (!IsMono() && entries < colorCount_)
+        colorCount_ = std::max(static_cast<uint32_t>(entries), IndexReach());
+}
+
+uint32_t TRKDib::IndexReach() const {
+    const int32_t bits = BitCount();
+    uint32_t highest = 0;
+    for (int32_t y = 0; y < Height(); ++y) {
+        const uint8_t* row = RowPtr(y);
+        if (bits == 8) {
+            highest = std::max<uint32_t>(highest, *std::max_element(row, row + Width()));
+        } else {
+            for (int32_t x = 0; x < Width(); ++x)
+                highest = std::max<uint32_t>(highest, IndexInRow(row, x, bits));
+        }
+    }
+    return highest + 1;
 }
 
 void TRKDib::Normalize() {

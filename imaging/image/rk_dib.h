@@ -67,8 +67,9 @@ public:
     std::span<RGBQUAD> Palette() const;
     /// The number of palette entries of the bitmap that the image was read from, as its biClrUsed or the
     /// place of its rows tell, up to the full palette; once the palette is filled up, it no longer shows it.
-    /// An image made here has the full count, and so has one copied from Packed() alone; StoredBytes()
-    /// carry the count.
+    /// It is never less than one past the highest index that a pixel holds, and a 1-bit image has always
+    /// both entries. An image made here has the full count, and so has one copied from Packed() alone;
+    /// StoredBytes() carry the count.
     uint32_t ColorCount() const { return IsEmpty() ? 0 : colorCount_; }
 
     int32_t Width() const { return block_ ? InfoHeader()->biWidth : 0; }
@@ -119,8 +120,12 @@ public:
 
     // ---- Questions about the page. Pixels outside the image count as black.
 
-    /// The colour of the black pixels of a 1-bit image when they are more than half of all its pixels, else
-    /// that of the white ones; white for any other image.
+    /// Whether more than half of the pixels of a 1-bit image have the darker of its two colours, by
+    /// luminance. A page whose two entries are equally bright, as one colour twice is, is never a negative,
+    /// and neither is any image of another depth.
+    bool IsNegative() const;
+    /// The colour of the paper: for a 1-bit image that of its darker entry when it is a negative, else that
+    /// of its brighter one (either when they are equally bright); white for any other image.
     COLORREF BackgroundColor() const;
     /// The white box around a point, 3 pixels short of the black on its left and right.
     RECT FindWhiteBox(int32_t x, int32_t y) const;
@@ -138,6 +143,8 @@ private:
     bool CopyFromStored(const std::optional<TStoredDib>& stored);
     void FillFrom(const TStoredDib& stored);
     void Normalize();
+    /// One past the highest palette index of any pixel.
+    uint32_t IndexReach() const;
 
     /// Fill this image from the source, whose pixel (x1, y1) becomes the top left one.
     void CopyMonoRect(const TRKDib& source, int32_t x1, int32_t y1);

@@ -14,16 +14,31 @@ int32_t WalkWhite(int32_t from, int32_t step, int32_t limit, IsWhite isWhite) {
     return from;
 }
 
+/// Rec. 601 luma: what decides which of two colours is the darker.
+constexpr uint32_t Luminance(const RGBQUAD& entry) {
+    return 299 * entry.rgbRed + 587 * entry.rgbGreen + 114 * entry.rgbBlue;
+}
+
 }  // namespace
+
+bool TRKDib::IsNegative() const {
+    if (!IsMono()) return false;
+    const std::span<const RGBQUAD> palette = Palette();
+    if (Luminance(palette[0]) == Luminance(palette[1])) return false;
+    const int32_t darker = Luminance(palette[0]) < Luminance(palette[1]) ? 0 : 1;
+    int64_t black = 0;
+    for (int32_t y = 0; y < Height(); ++y) black += CountBlackInRow(RowPtr(y), 0, Width() - 1);
+    const int64_t pixels = int64_t{Width()} * Height();
+    // A negative is inverted where it is loaded, so a tie must not be one, or a page that is half dark would
+    // be turned over on every load.
+    return 2 * (darker == 0 ? black : pixels - black) > pixels;
+}
 
 COLORREF TRKDib::BackgroundColor() const {
     if (!IsMono()) return kWhiteColor;
-    int64_t black = 0;
-    for (int32_t y = 0; y < Height(); ++y) black += CountBlackInRow(RowPtr(y), 0, Width() - 1);
-    // A page of black paper is inverted where it is loaded, so a tie must answer white, or a page that is
-    // half black would be turned over on every load.
-    const bool blackPaper = 2 * black > int64_t{Width()} * Height();
-    return ColorOf(Palette()[blackPaper ? 0 : 1]);
+    const std::span<const RGBQUAD> palette = Palette();
+    const bool firstIsDarker = Luminance(palette[0]) < Luminance(palette[1]);
+    return ColorOf(palette[IsNegative() == firstIsDarker ? 0 : 1]);
 }
 
 POINT TRKDib::CentreInWhite(int32_t x, int32_t y) const {

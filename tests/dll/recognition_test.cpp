@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/canvas.h"
+#include "tests/support/page_painter.h"
+#include "tests/support/page_roads.h"
 #include "tests/support/test_pane.h"
 #include "tests/support/tiny_base.h"
 
@@ -161,6 +163,36 @@ TEST_F(Recognition, CanNestOnlyInAnotherWindow) {
     EXPECT_EQ(Recognise(status), 1);
     EXPECT_EQ(pane.Text(), kLetters);
     EXPECT_EQ(other.Text(), kLetters);
+}
+
+TEST(RecognisedPage, ComesBackAsItWasKeptThoughMostOfItIsBlack) {
+    // A third of the page is black, but the dots run together where black wins as the kept image shrinks.
+    TPagePainter painter(1200, 1500);
+    const int pictureTop = painter.Column(60, 40, 1080, EnglishProse().substr(0, 240)) + 20;
+    for (int y = pictureTop; y < pictureTop + 1000; ++y) {
+        for (int x = 60; x < 1140; ++x) {
+            if ((x / 2 + y / 2) % 2 == 0) painter.Page().SetPixel(x, y, 0);
+        }
+    }
+    ASSERT_LT(CountBlack(painter.Page()) * 3, 1200 * 1500);
+    const TTempFolder folder;
+    const TTestPane pane, copy;
+    pane.UseTrainedFiles();
+    pane.Load(painter.Page());
+    const TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
+    ASSERT_EQ(PG_RecogniteAll(pane, nullptr, &options, nullptr), 1);
+    const TRKDib kept = pane.Image();
+    ASSERT_GT(CountBlack(kept) * 2, int64_t{kept.Width()} * kept.Height());
+    TRKDib turned;
+    ASSERT_TRUE(turned.CopyFrom(kept));
+    turned.Invert();
+
+    // A file holds only the image, which is taken for a negative as any other would be.
+    for (const TPageRoad& road : PageRoads(folder)) {
+        road.Carry(pane, copy);
+        EXPECT_TRUE(ArtOf(copy.Image()) == ArtOf(road.keepsPage ? kept : turned)) << road.name;
+        EXPECT_EQ(copy.Text(), road.keepsPage ? pane.Text() : "") << road.name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/canvas.h"
 #include "tests/support/host_bitmaps.h"
 #include "tests/support/page_painter.h"
+#include "tests/support/page_roads.h"
 #include "tests/support/test_pane.h"
 
 namespace {
@@ -118,29 +119,16 @@ TEST(PageImage, LargerThanAPageCanBeIsRefused) {
 TEST(PageImage, AsLargeAsAPageCanBeComesBackByEveryRoad) {
     const TTempFolder folder;
     const TTestPane pane, copy;
-    const std::string document = folder.Path("doc"), bmp = folder.Path("page.bmp"),
-                      tif = folder.Path("page.tif");
     for (const auto& [width, height] : {std::pair(kMaxPageSide, 8), std::pair(8, kMaxPageSide)}) {
         PGT host = ImageRecord(MarkedDib(width, height));
         ASSERT_EQ(PG_SetTransfer(pane, &host), 1) << width << " x " << height;
         GlobalFree(host.blocks[PG_BLOCK_IMAGE]);
         const Bytes image = ImageOf(pane);
         ASSERT_EQ(image, MarkedDib(width, height));
-
-        PGT own;
-        ASSERT_EQ(PG_GetTransfer(pane, &own), 1);
-        EXPECT_EQ(PG_SetTransfer(copy, &own), 1);
-        FreePGT(&own);
-        EXPECT_EQ(ImageOf(copy), image) << "a transfer record";
-        ASSERT_EQ(PG_SaveCurrentToFile(pane, document.c_str(), nullptr, 0), 1);
-        EXPECT_EQ(PG_LoadCurrentFromFile(copy, document.c_str(), nullptr, 0), 1);
-        EXPECT_EQ(ImageOf(copy), image) << "a document";
-        ASSERT_EQ(PG_WriteDibToFile(pane, bmp.c_str()), 1);
-        PG_LoadDIB(copy, bmp.c_str());
-        EXPECT_EQ(ImageOf(copy), image) << "a BMP file";
-        ASSERT_EQ(PG_WriteDibToFile_Tiff(pane, tif.c_str()), 1);
-        PG_LoadDIB(copy, tif.c_str());
-        EXPECT_EQ(ImageOf(copy), image) << "a TIFF file";
+        for (const TPageRoad& road : PageRoads(folder)) {
+            road.Carry(pane, copy);
+            EXPECT_EQ(ImageOf(copy), image) << road.name;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/file.h"
 #include "imaging/filters/bilevel_filters.h"
 #include "tests/docpane/page_fixture.h"
+#include "tests/support/bmp_entries.h"
 #include "tests/support/host_bitmaps.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
@@ -72,7 +73,7 @@ TEST(Transfer, CarriesEveryPartOfAPage) {
     EXPECT_EQ(UnpackWith(PG_BLOCK_USERS, original.users.Save())->users.Count(), 1) << "a raw block";
 }
 
-TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
+TEST(Transfer, KeepsAPaletteImageAndInvertsANegativeUnlessPackedOrBesideItsRecognisedPage) {
     TPageContent grey;
     grey.image.Create(5, 4, 8);
     *grey.image.PixelPtr(2, 1) = 77;
@@ -80,10 +81,25 @@ TEST(Transfer, KeepsAPaletteImageAndInvertsWhiteOnBlackUnlessItIsPacked) {
 
     TRKDib negative = PageFromArt(kPicture);
     negative.Invert();
-    const auto shown = [](ByteView block) { return ArtOf(UnpackWith(PG_BLOCK_IMAGE, block)->image); };
-    EXPECT_EQ(shown(negative.Packed()), kPicture);
-    EXPECT_EQ(shown(MakeTiffBlock(negative).Span()), kPicture);
-    EXPECT_EQ(shown(PackBlock(negative.Packed()).Span()), ArtOf(negative));
+    const struct {
+        const char* what;
+        Bytes block;
+        uint32_t flags;
+        Art shown;
+    } cases[] = {
+        {"plain", Copy(negative.Packed()), 0, kPicture},
+        {"TIFF", Copy(MakeTiffBlock(negative).Span()), 0, kPicture},
+        {"packed", Copy(PackBlock(negative.Packed()).Span()), 0, ArtOf(negative)},
+        {"plain, recognised", Copy(negative.Packed()), PG_PAGE_RECOGNISED, ArtOf(negative)},
+        {"TIFF, recognised", Copy(MakeTiffBlock(negative).Span()), PG_PAGE_RECOGNISED, ArtOf(negative)},
+    };
+    const TTransfer transfer = *PackPage(FullPage());
+    for (const auto& c : cases) {
+        TTransferView view = transfer.View();
+        view.blocks[PG_BLOCK_IMAGE] = c.block;
+        view.flags = c.flags;
+        EXPECT_EQ(ArtOf(UnpackPage(view, {}).value().image), c.shown) << c.what;
+    }
 }
 
 TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
@@ -111,35 +127,53 @@ TEST(Transfer, RefusesAnImageLargerThanAPageCanBe) {
 
 TEST(PageImage, KeepsTheLengthOfAShortPaletteOnEveryRoadThroughBytes) {
     const TTempFolder folder;
-    TPageContent page;
-    page.image = PaletteRow(8, 10, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    const auto copied = [&] {
-        TRKDib image;
-        EXPECT_TRUE(image.CopyFrom(page.image));
-        return image;
+    // A short palette is kept as long as it reaches every pixel, else it is widened to reach them, and the
+    // upper half of the palette is white.
+    const struct {
+        const char* what;
+        Bytes row;
+        Art binarised;
+    } cases[] = {
+        {"pixels inside the palette", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {"#####....."}},
+        {"a pixel past it", {0, 1, 2, 3, 4, 5, 6, 7, 8, 40}, {"#########."}},
     };
-    const auto transferred = [&] { return UnpackPage(PackPage(page).value().View(), {}).value().image; };
-    const auto stored = [&] {
-        const std::string path = folder.Path("doc");
-        TPGFileHeader header = {};
-        EXPECT_TRUE(SaveDocumentPage(path, header, PackPage(page).value().View(), false));
-        return UnpackPage(LoadDocumentPage(path, header, 0).value().View(), {}).value().image;
-    };
-    const auto saved = [&] {
-        const std::string path = folder.Path("page.bmp");
-        TRKDib image;
-        EXPECT_TRUE(page.image.SaveBmp(path) && image.LoadBmp(path));
-        return image;
-    };
-    std::pair<const char*, TRKDib> roads[] = {
-        {"directly", copied()},
-        {"after a transfer record", transferred()},
-        {"after a document page", stored()},
-        {"after a bitmap file", saved()},
-    };
-    for (auto& [road, image] : roads) {
-        BinarizePalette(image, image);
-        EXPECT_EQ(ArtOf(image), Art{"#####....."}) << road;
+    for (const auto& c : cases) {
+        TPageContent page;
+        page.image = PaletteRow(8, 10, 0, c.row);
+        const auto copied = [&] {
+            TRKDib image;
+            EXPECT_TRUE(image.CopyFrom(page.image));
+            return image;
+        };
+        const auto transferred = [&] {
+            const TTransfer transfer = PackPage(page).value();
+            EXPECT_TRUE(
+                EveryPixelHasAnEntry(BmpFileOf(UnpackBlock(transfer.blocks[PG_BLOCK_IMAGE].Span()).value())));
+            return UnpackPage(transfer.View(), {}).value().image;
+        };
+        const auto stored = [&] {
+            const std::string path = folder.Path("doc");
+            TPGFileHeader header = {};
+            EXPECT_TRUE(SaveDocumentPage(path, header, PackPage(page).value().View(), false));
+            return UnpackPage(LoadDocumentPage(path, header, 0).value().View(), {}).value().image;
+        };
+        const auto saved = [&] {
+            const std::string path = folder.Path("page.bmp");
+            TRKDib image;
+            EXPECT_TRUE(page.image.SaveBmp(path) && image.LoadBmp(path));
+            EXPECT_TRUE(EveryPixelHasAnEntry(folder.Read("page.bmp")));
+            return image;
+        };
+        std::pair<const char*, TRKDib> roads[] = {
+            {"directly", copied()},
+            {"after a transfer record", transferred()},
+            {"after a document page", stored()},
+            {"after a bitmap file", saved()},
+        };
+        for (auto& [road, image] : roads) {
+            BinarizePalette(image, image);
+            EXPECT_EQ(ArtOf(image), c.binarised) << c.what << ", " << road;
+        }
     }
 }
 

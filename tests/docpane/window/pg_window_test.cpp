@@ -8,6 +8,7 @@
 #include "tests/support/canvas.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
+#include "tests/support/page_roads.h"
 #include "tests/support/test_pane.h"
 #include "tests/support/tiny_base.h"
 
@@ -145,54 +146,50 @@ TEST(GdiBitmap, BecomesThePageImageAndIsDeleted) {
     EXPECT_EQ(GetObjectType(bitmap), 0u);
 }
 
-TEST(PageImage, IsInvertedOnTheWayInOnlyWhenMoreThanHalfOfItIsBlack) {
-    const TTempFolder folder;
-    const std::string bitmap = folder.Path("page.bmp"), tiff = folder.Path("page.tif"),
-                      document = folder.Path("doc");
-    const TTestPane source, target;
-    const struct {
-        const char* road;
-        std::function<void()> carry;
-    } roads[] = {
-        {"a bitmap",
-         [&] {
-             ASSERT_TRUE(PG_WriteDibToFile(source, bitmap.c_str()));
-             PG_LoadDIB(target, bitmap.c_str());
-         }},
-        {"a TIFF file",
-         [&] {
-             ASSERT_TRUE(PG_WriteDibToFile_Tiff(source, tiff.c_str()));
-             PG_LoadDIB(target, tiff.c_str());
-         }},
-        {"a transfer record",
-         [&] {
-             PGT record;
-             EXPECT_TRUE(PG_GetTransfer(source, &record) && PG_SetTransfer(target, &record));
-             FreePGT(&record);
-         }},
-        {"a document",
-         [&] {
-             ASSERT_TRUE(PG_SaveCurrentToFile(source, document.c_str(), nullptr, 0));
-             EXPECT_TRUE(PG_LoadCurrentFromFile(target, document.c_str(), nullptr, 0));
-         }},
-    };
+TEST(PageImage, IsInvertedOnTheWayInOnlyWhenMoreThanHalfOfItHasTheDarkerColour) {
+    constexpr RGBQUAD kBlack = {0, 0, 0, 0}, kGrey = {128, 128, 128, 0}, kWhite = {255, 255, 255, 0};
+    // A BMP file keeps the palette, and so the turn is decided by its colours; on the other roads the page
+    // arrives in black and white. On every road a white first entry is read as that of white on black,
+    // whatever the second is.
     const struct {
         const char* what;
-        Art page, shown;
+        std::array<RGBQUAD, 2> palette;
+        Art page, byFile, byOthers;
     } pages[] = {
-        {"white, narrower than a byte", {"......."}, {"......."}},
-        {"half black in whole bytes", {"####....", "....####"}, {"####....", "....####"}},
-        {"half black with its last partial byte", {"#####....."}, {"#####....."}},
-        {"mostly black", {"######...."}, {"......####"}},
+        {"white, narrower than a byte", {kBlack, kWhite}, {"......."}, {"......."}, {"......."}},
+        {"half black in whole bytes",
+         {kBlack, kWhite},
+         {"####....", "....####"},
+         {"####....", "....####"},
+         {"####....", "....####"}},
+        {"half black with its last partial byte",
+         {kBlack, kWhite},
+         {"#####....."},
+         {"#####....."},
+         {"#####....."}},
+        {"mostly black", {kBlack, kWhite}, {"######...."}, {"......####"}, {"......####"}},
+        {"grey and black, a tie", {kGrey, kBlack}, {"#####....."}, {"#####....."}, {"#####....."}},
+        {"grey and black, mostly black", {kGrey, kBlack}, {"####......"}, {"....######"}, {"####......"}},
+        {"black and grey, a tie", {kBlack, kGrey}, {"#####....."}, {"#####....."}, {"#####....."}},
+        {"black and grey, mostly black", {kBlack, kGrey}, {"######...."}, {"......####"}, {"......####"}},
+        {"black twice, a tie", {kBlack, kBlack}, {"#####....."}, {"#####....."}, {"#####....."}},
+        {"black twice, mostly the first", {kBlack, kBlack}, {"######...."}, {"######...."}, {"......####"}},
+        {"white twice, a tie", {kWhite, kWhite}, {"#####....."}, {".....#####"}, {".....#####"}},
+        {"white twice, mostly the first", {kWhite, kWhite}, {"######...."}, {"......####"}, {"......####"}},
     };
-    for (const auto& [what, page, shown] : pages) {
-        TPageContent content;
-        content.image = PageFromArt(page);
-        PaneOf(source)->ReplacePage(std::move(content));
-        for (const auto& [road, carry] : roads) {
-            PaneOf(target)->Reset();
-            carry();
-            EXPECT_EQ(ArtOf(PaneOf(target)->Page().image), shown) << what << ", through " << road;
+    const TTempFolder folder;
+    const TTestPane source, target;
+    for (const auto& [what, palette, page, byFile, byOthers] : pages) {
+        for (const TPageRoad& road : PageRoads(folder)) {
+            TPageContent content;
+            content.image = PageFromArt(page);
+            std::ranges::copy(palette, content.image.Palette().begin());
+            PaneOf(source)->ReplacePage(std::move(content));
+            road.Carry(source, target);
+            const Art shown = ArtOf(PaneOf(target)->Page().image);
+            EXPECT_EQ(shown, road.keepsPalette ? byFile : byOthers) << what << ", through " << road.name;
+            road.Carry(target, source);
+            EXPECT_EQ(ArtOf(PaneOf(source)->Page().image), shown) << what << ", again through " << road.name;
         }
     }
 }

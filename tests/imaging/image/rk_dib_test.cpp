@@ -4,6 +4,7 @@
 
 #include "foundation/byte_writer.h"
 #include "tests/imaging/noise_page.h"
+#include "tests/support/bmp_entries.h"
 #include "tests/support/host_bitmaps.h"
 #include "tests/support/injected_fault.h"
 #include "tests/support/message_log.h"
@@ -145,6 +146,45 @@ TEST(Dib, KeepsTheLengthOfAShortPaletteBesideItsBytes) {
     EXPECT_EQ(Bytes(full.begin() + 14, full.end()), BytesOfPage(bytes)) << "a full palette, as it is held";
 }
 
+TEST(Dib, WritesAPaletteEntryForEveryValueThatItsPixelsTake) {
+    const TTempFolder folder;
+    // One row of pixels behind a palette whose first entry is white and the others black.
+    const struct {
+        const char* what;
+        int32_t bits;
+        uint32_t colors;
+        std::vector<uint8_t> indexes;
+        uint32_t written;
+    } cases[] = {
+        {"one entry of a 1-bit image, which is read as white on black", 1, 1, {0, 1, 1, 0}, 2},
+        {"a short palette that reaches every pixel", 8, 2, {0, 1, 1, 0}, 2},
+        {"a short palette that a pixel points past", 8, 2, {0, 1, 7, 0}, 8},
+        {"four bits, a pixel past a short palette", 4, 3, {0, 2, 15, 1}, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto width = static_cast<int32_t>(c.indexes.size());
+        TByteWriter image;
+        image.Write(BITMAPINFOHEADER{40, width, 1, 1, WORD(c.bits), BI_RGB, 0, 0, 0, c.colors, 0});
+        for (uint32_t i = 0; i < c.colors; ++i) image.Write(i == 0 ? RGBQUAD{255, 255, 255, 0} : RGBQUAD{});
+        Bytes row(RowBytes(width, c.bits));
+        for (int32_t x = 0; x < width; ++x)
+            row[x * c.bits / 8] |= c.indexes[x] << (8 - c.bits - x * c.bits % 8);
+        image.Put(row);
+        TRKDib read, again;
+        ASSERT_TRUE(read.LoadBmp(folder.Write("a.bmp", BmpFileOf(image.View()))));
+        ASSERT_TRUE(read.SaveBmp(folder.Path("saved.bmp")));
+        const Bytes saved = folder.Read("saved.bmp");
+        EXPECT_TRUE(EveryPixelHasAnEntry(saved));
+        const ByteView entries = read.Packed().subspan(40, 4 * c.written);
+        EXPECT_TRUE(std::ranges::equal(ByteView(saved).subspan(14 + 40, entries.size()), entries))
+            << "the entries as they are held";
+        ASSERT_TRUE(again.LoadBmp(folder.Path("saved.bmp")));
+        EXPECT_EQ(again.ColorCount(), c.written);
+        EXPECT_TRUE(std::ranges::equal(again.Packed(), read.Packed()));
+    }
+}
+
 TEST(Dib, SavesABmpAndKeepsTheOldFileWhenItCannot) {
     const TTempFolder folder;
     const std::string path = folder.Path("a.bmp");
@@ -227,20 +267,43 @@ TEST(Dib, TurnsAQuarterAnticlockwise) {
     EXPECT_EQ(turned.InfoHeader()->biYPelsPerMeter, 8000);
 }
 
-TEST(Dib, TakesBlackForTheBackgroundOnlyWhenMoreThanHalfOfAllPixelsAreBlack) {
+constexpr RGBQUAD kBlack = {0, 0, 0, 0}, kDarkGrey = {64, 64, 64, 0}, kGrey = {128, 128, 128, 0},
+                  kWhite = {255, 255, 255, 0}, kGreen = {0, 255, 0, 0}, kRed = {0, 0, 255, 0};
+
+TEST(Dib, IsANegativeOnlyWhenMoreThanHalfOfAllPixelsHaveTheDarkerOfTwoColours) {
+    const auto page = [](const Art& art, RGBQUAD first = kBlack, RGBQUAD second = kWhite) {
+        TRKDib image = PageFromArt(art);
+        image.Palette()[0] = first;
+        image.Palette()[1] = second;
+        return image;
+    };
     const struct {
         const char* what;
         TRKDib page;
+        bool negative;
         COLORREF background;
     } cases[] = {
-        {"black in the last partial byte tips it", PageFromArt({"###.....###"}), 0},
-        {"less than half black", PageFromArt({"####......."}), kWhiteColor},
-        {"white, narrower than a byte", PageFromArt({"......."}), kWhiteColor},
-        {"exactly half black", PageFromArt({"#####....."}), kWhiteColor},
-        {"one more black pixel", PageFromArt({"######...."}), 0},
-        {"a palette image", NoisePage(8, 8, 4), kWhiteColor},
+        {"black in the last partial byte tips it", page({"###.....###"}), true, 0},
+        {"less than half black", page({"####......."}), false, kWhiteColor},
+        {"white, narrower than a byte", page({"......."}), false, kWhiteColor},
+        {"exactly half black", page({"#####....."}), false, kWhiteColor},
+        {"one more black pixel", page({"######...."}), true, 0},
+        {"a palette image", NoisePage(8, 8, 4), false, kWhiteColor},
+        {"grey and black, a tie", page({"#####....."}, kGrey, kBlack), false, ColorOf(kGrey)},
+        {"grey and black, mostly black", page({"####......"}, kGrey, kBlack), true, 0},
+        {"grey and black, mostly grey", page({"######...."}, kGrey, kBlack), false, ColorOf(kGrey)},
+        {"black and grey, a tie", page({"#####....."}, kBlack, kGrey), false, ColorOf(kGrey)},
+        {"black and grey, mostly black", page({"######...."}, kBlack, kGrey), true, 0},
+        {"two greys, mostly the darker", page({"######...."}, kDarkGrey, kGrey), true, ColorOf(kDarkGrey)},
+        {"red is darker than green", page({"####......"}, kGreen, kRed), true, ColorOf(kRed)},
+        {"black twice", page({"######...."}, kBlack, kBlack), false, 0},
+        {"black twice, the other way", page({"####......"}, kBlack, kBlack), false, 0},
+        {"white twice", page({"######...."}, kWhite, kWhite), false, kWhiteColor},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.page.BackgroundColor(), c.background) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.page.IsNegative(), c.negative) << c.what;
+        EXPECT_EQ(c.page.BackgroundColor(), c.background) << c.what;
+    }
 }
 
 TEST(Dib, FindsTheWhiteBoxAroundAPoint) {
