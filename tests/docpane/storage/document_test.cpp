@@ -148,7 +148,7 @@ TEST(PageImage, KeepsTheLengthOfAShortPaletteOnEveryRoadThroughBytes) {
         const auto transferred = [&] {
             const TTransfer transfer = PackPage(page).value();
             EXPECT_TRUE(
-                EveryPixelHasAnEntry(BmpFileOf(UnpackBlock(transfer.blocks[PG_BLOCK_IMAGE].Span()).value())));
+                EveryPixelHasAnEntry(BmpFileOf(PlainOf(transfer.blocks[PG_BLOCK_IMAGE].Span()).value())));
             return UnpackPage(transfer.View(), {}).value().image;
         };
         const auto stored = [&] {
