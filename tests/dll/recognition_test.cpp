@@ -163,4 +163,36 @@ TEST_F(Recognition, CanNestOnlyInAnotherWindow) {
     EXPECT_EQ(other.Text(), kLetters);
 }
 
+/// One that was not all read is left as it was.
+TEST(OverfullPage, IsNotReportedRead) {
+    const auto pictured = [](bool hatched) {
+        TPagePainter painter(4000, 1400);
+        painter.Text(100, 60, "Above the picture");
+        if (hatched) painter.Hatch(0, 200, 4000, 830);
+        painter.Text(100, 1150, "Below the picture");
+        return painter.Take();
+    };
+    const struct {
+        const char* what;
+        TRKDib page;
+        const char* read;
+    } cases[] = {
+        {"the text alone", pictured(false), "AbovethepictureBelowthepicture"},
+        {"the text around a picture of more runs than a list holds", pictured(true), ""},
+    };
+    const TTestPane pane;
+    pane.UseTrainedFiles();
+    const TRecognitionOptions options = PG_DEFAULT_RECOGNITION_OPTIONS;
+    for (const auto& c : cases) {
+        pane.Load(c.page);
+        EXPECT_EQ(PG_RecogniteAll(pane, nullptr, &options, nullptr), *c.read != '\0') << c.what;
+        const std::string read = pane.Text();
+        EXPECT_TRUE(read == c.read) << c.what << ": " << read.size() << " characters, from "
+                                    << read.substr(0, 40);
+        if (*c.read == '\0') {
+            EXPECT_EQ(CountBlack(pane.Image()), CountBlack(c.page)) << c.what;
+        }
+    }
+}
+
 }  // namespace
