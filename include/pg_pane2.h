@@ -204,7 +204,8 @@ typedef struct TRecognitionOptions {
 /* Recognises the page image. The result replaces the page's text, notes and host block; a 4- or 8-bit image
  * is dropped in favour of it. A page that is recognised already gives 1 at once. After 0, which is also the
  * answer for a page without text, the page is as it was. A page is recognised whole or not at all: 0 also for
- * one that MainRecognitionProcess refuses as too much ink.
+ * one that MainRecognitionProcess refuses as too much ink, and for one that reads as more than 65,536
+ * characters, which a stored page cannot hold.
  *
  * `status` and `cancel` may be null. With a status window, a progress bar is drawn into it and the thread's
  * messages are dispatched meanwhile. `*cancel` is set to 0, and any other value in it cancels. So does
