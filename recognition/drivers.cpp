@@ -59,7 +59,7 @@ bool FindTextBoxes(HGLOBAL image, const std::string& dataPath, TPageContainer& l
     const TPageKontekstAssocNet context(*base);
     const auto analyzer = std::make_unique<TPageAnalizator>(image, layout, context, &progress);
     analyzer->Run();
-    return !progress.IsCancelled() && !analyzer->RanOutOfMemory();
+    return !progress.IsCancelled() && analyzer->Ok();
 }
 
 bool RecogniseLayout(const TRecognitionParams& params, HGLOBAL image, const std::string& dataPath,

@@ -1,7 +1,8 @@
 // The road from a page image to a recognised page: find the text boxes, read them, keep what is left.
 //
 // These stand behind the recognition exports, which pg_pane2.h describes. Each gives false for a damaged
-// trained file, for a cancel, and when memory ran out and something of the page was lost.
+// trained file, for a cancel, and when something of the page was lost: memory ran out, or a list had all its
+// blocks in use.
 #pragma once
 
 #include <string>

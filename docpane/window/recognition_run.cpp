@@ -137,8 +137,9 @@ bool TRecognitionRun::Tidy() {
     text.segments.Clear();
     text.objects.Clear();
 
+    // A page whose text cannot be stored could not be kept as it was read.
     const TPageHeader& header = page_.container.Header();
-    if (!text.Ok() || !ShrinkImage() ||
+    if (!text.Ok() || !page_.container.FitsImage() || !ShrinkImage() ||
         !page_.pieces.Set(TPG_NBMP::BuildFromPieces(text), header.xReduction, header.yReduction)) {
         return false;
     }

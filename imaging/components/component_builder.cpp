@@ -122,12 +122,6 @@ int32_t ABSCompactObjManager::Error() {
     return NoteError(kRunStoreFailed, runs_.Error());
 }
 
-bool ABSCompactObjManager::RanOutOfMemory() {
-    constexpr auto kFull = static_cast<int32_t>(ErrorWord::AllBlocksInUse);
-    const int32_t error = Error();
-    return error != 0 && error != kRunStoreFailed + kFull && error != kObjectListFailed + kFull;
-}
-
 int32_t CompactObjManager::Error() {
     ABSCompactObjManager::Error();
     return NoteError(kObjectListFailed, objects_.Error());

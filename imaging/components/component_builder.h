@@ -33,10 +33,9 @@ public:
     /// The survivor takes the other's runs and grows to cover its box.
     void MergeObjects(TABSCompactObject& survivor, TABSCompactObject& absorbed);
 
-    /// 0, or the first failure.
+    /// 0, or the first failure: memory refused, or a list with all its blocks in use. Either way a run or an
+    /// object was dropped.
     virtual int32_t Error();
-    /// Whether that failure is memory refused by the system, and not merely a list that is full.
-    bool RanOutOfMemory();
 
     TDataSet<TSegment>& Runs() { return runs_; }
 

@@ -21,7 +21,7 @@ protected:
     virtual ~TPage1Analizator() = default;
 
     void DoStep(LayoutStep step);
-    bool RanOutOfMemory() { return stream_.RanOutOfMemory(); }
+    bool Ok() { return stream_.Error() == 0; }
 
     /// Whether the second of two glyphs can follow the first on a line, and as which classes.
     virtual bool AskPageContext(int32_t top1, int32_t bottom1, const TClassMask& classes1, int32_t top2,

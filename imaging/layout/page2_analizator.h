@@ -14,7 +14,7 @@ protected:
         : columns_(work.columns), cells_(work.cells), progress_(progress) {}
 
     void DoStep(LayoutStep step);
-    using ABSCompactObjManager::RanOutOfMemory;
+    bool Ok() { return Error() == 0; }
 
     /// The most lines that cross one of the cell columns x1 to x2 - 1 within the rows y1 to y2.
     virtual int32_t MaxFlaggedCellsPerColumn(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const = 0;

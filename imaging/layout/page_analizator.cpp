@@ -1,5 +1,6 @@
 #include "imaging/layout/page_analizator.h"
 
+#include "foundation/records/error_check.h"
 #include "imaging/layout/reading_order.h"
 
 namespace {
@@ -39,12 +40,9 @@ int32_t TPageAnalizator::Run() {
     return steps_;
 }
 
-bool TPageAnalizator::RanOutOfMemory() {
-    for (const ErrorWord error : {lines.Error(), items.Error(), columns.Error(), cells.Error(),
-                                  container_.textBoxes.Error(), container_.separators.Error()}) {
-        if (error != ErrorWord::None && error != ErrorWord::AllBlocksInUse) return true;
-    }
-    return TPage1Analizator::RanOutOfMemory() || TPage2Analizator::RanOutOfMemory();
+bool TPageAnalizator::Ok() {
+    return TPage1Analizator::Ok() && TPage2Analizator::Ok() && AreSound(lines, items, columns, cells) &&
+           AreSound(container_.textBoxes, container_.separators);
 }
 
 void TPageAnalizator::DoStep(LayoutStep step) {

@@ -26,9 +26,9 @@ public:
     /// cancel the container may hold some of the boxes, in no order.
     int32_t Run();
 
-    /// Whether the system refused memory, so that text may be missing from the boxes. A list that is merely
-    /// full, as on a page of noise, drops its further records without this.
-    bool RanOutOfMemory();
+    /// False when a list could not take a record, for want of memory or because all its blocks were in use,
+    /// so that text may lie outside every box.
+    bool Ok();
 
 private:
     bool SelectLineItems(int32_t lineKey);

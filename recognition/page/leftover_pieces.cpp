@@ -10,7 +10,7 @@ bool ExtractPieces(TOCRContainer& page, HGLOBAL image, const RECT* clip, int32_t
     const auto stream = std::make_unique<TCompactStream>(image, clip);
     stream->Run();
     page.StoreObjectPieces(stream->Objects(), ObjectState::Live, minPixels);
-    return !stream->RanOutOfMemory();
+    return stream->Error() == 0;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include "recognition/page/ocr_container.h"
 
 /// Appends a piece for every connected component of the 1-bit image with more than `minPixels` pixels.
-/// False when memory ran out while the components were collected, so that some may be missing.
+/// False when a run or a component found no room, for want of memory or in a list whose blocks were all in
+/// use, so that some may be missing.
 bool ExtractLeftoverPieces(TOCRContainer& page, HGLOBAL image, int32_t minPixels);
 
 /// The same for a part of the image, whose corners are inclusive.

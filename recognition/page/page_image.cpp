@@ -1,4 +1,5 @@
 // The page memory image of TPG_WndContainer.
+#include <algorithm>
 #include <optional>
 
 #include "foundation/byte_reader.h"
@@ -41,6 +42,10 @@ TLineHandle Widen(const TStoredLine& line) {
     // A line that editing has emptied ends just before it begins, which at the head of the text is at -1.
     const bool emptyAtHead = line.first == 0 && line.last == UINT16_MAX;
     return {line.first, emptyAtHead ? -1 : line.last, line.font, line.x, line.y};
+}
+
+TStoredLine Narrow(const TLineHandle& line) {
+    return {uint16_t(line.first), uint16_t(line.last), uint16_t(line.font), int16_t(line.x), int16_t(line.y)};
 }
 
 LOGFONTA Widen(const TLogFont16& stored) {
@@ -96,14 +101,16 @@ Bytes TPG_WndContainer::WriteImage() const {
     out.Write(header);
     WriteCounted(out, page_->text, [](const TCharData& character) { return character; });
     WriteCounted(out, page_->fonts, LogFontToLogFont16);
-    WriteCounted(out, page_->lines, [](const TLineHandle& line) {
-        return TStoredLine{uint16_t(line.first), uint16_t(line.last), uint16_t(line.font), int16_t(line.x),
-                           int16_t(line.y)};
-    });
+    WriteCounted(out, page_->lines, Narrow);
     WriteCounted(out, page_->photos, [](const TFotoRect& box) {
         return TStoredPhoto{uint16_t(box.left), uint16_t(box.top), uint16_t(box.right), uint16_t(box.bottom)};
     });
     return out.Release();
+}
+
+bool TPG_WndContainer::FitsImage() const {
+    return std::ranges::all_of(page_->lines,
+                               [](const TLineHandle& line) { return Widen(Narrow(line)) == line; });
 }
 
 TCountedBlock TPG_WndContainer::SaveImage() const {

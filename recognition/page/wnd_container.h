@@ -37,6 +37,9 @@ public:
     /// Notes ImageSize() in the header.
     void UpdateImageSize();
 
+    /// Whether the page memory image can hold the page as it is: a stored line names its first and last
+    /// character in 16 bits, so a line that reaches past character 65,535 cannot be stored.
+    bool FitsImage() const;
     /// The page memory image; an empty block when memory runs out.
     TCountedBlock SaveImage() const;
     Bytes WriteImage() const;

@@ -122,7 +122,7 @@ TEST(Layout, StopsAtAnyCancelAndOwnsUpToAnyFailedAllocation) {
         const TInjectedFault fault(FaultPoint::Allocation, allocations);
         TPageAnalizator analysis(painter.Handle(), page, context, nullptr);
         analysis.Run();
-        EXPECT_EQ(analysis.RanOutOfMemory(), fault.Happened()) << allocations;
+        EXPECT_EQ(analysis.Ok(), !fault.Happened()) << allocations;
         if (!fault.Happened()) break;
     }
 }

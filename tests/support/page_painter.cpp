@@ -65,6 +65,10 @@ void TPagePainter::Rect(int left, int top, int width, int height) {
     }
 }
 
+void TPagePainter::Hatch(int left, int top, int width, int height) {
+    for (int x = left; x < left + width; x += 2) Rect(x, top, 1, height);
+}
+
 void TPagePainter::Frame(int left, int top, int width, int height, int thickness) {
     Rect(left, top, width, thickness);
     Rect(left, top + height - thickness, width, thickness);

@@ -47,6 +47,9 @@ public:
     /// The outline of a rectangle, inside it.
     void Frame(int left, int top, int width, int height, int thickness = 1);
     void Stamp(int left, int top, const Art& art);
+    /// Lines one pixel wide with a pixel between them, from the first column on: as many runs as ink can
+    /// have.
+    void Hatch(int left, int top, int width, int height);
 
     /// One line. Returns its cell, with right and bottom exclusive.
     RECT Text(int left, int top, std::string_view text, const TTextStyle& style = {});

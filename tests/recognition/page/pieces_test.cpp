@@ -75,6 +75,24 @@ TEST(Pieces, TurnBackIntoObjects) {
     EXPECT_EQ(copy.RunsOf(*copy.objects.Get(2)), (Runs{{20, 0, 2}, {20, 1, 2}, {30, 0, 6}, {30, 1, 6}}));
 }
 
+TEST(Pieces, AreKeptAllOrTheExtractionFails) {
+    // 2,000 runs a row. At 820 rows a builder has no room for them all.
+    const struct {
+        int rows;
+        bool whole;
+    } cases[] = {{800, true}, {830, false}};
+    for (const auto& c : cases) {
+        TPagePainter painter(4000, c.rows);
+        painter.Hatch(0, 0, 4000, c.rows);
+        TOCRContainer page;
+        page.xStep = page.yStep = 4;
+        EXPECT_EQ(ExtractLeftoverPieces(page, painter.Handle(), 8), c.whole) << c.rows;
+        if (c.whole) {
+            EXPECT_EQ(page.pieces.Count(), 2000);
+        }
+    }
+}
+
 int32_t WINAPI CancelFrom(int32_t position, void* from) {
     return position >= *static_cast<int32_t*>(from);
 }
