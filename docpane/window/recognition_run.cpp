@@ -58,8 +58,8 @@ void TRecognitionRun::SetResolution() {
 
 bool TRecognitionRun::RecogniseMono() {
     TRKDib& image = page_.image;
-    page_.container.Header().backgroundColour = image.BackgroundColor();
     const bool negative = image.IsNegative();
+    page_.container.Header().backgroundColour = image.PaperColor(negative);
     if (negative) {
         watch_.status.SetText(LangText("Optymalizacja...", "Packing"));
         image.Invert();

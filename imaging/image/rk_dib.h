@@ -126,7 +126,9 @@ public:
     bool IsNegative() const;
     /// The colour of the paper: for a 1-bit image that of its darker entry when it is a negative, else that
     /// of its brighter one (either when they are equally bright); white for any other image.
-    COLORREF BackgroundColor() const;
+    COLORREF BackgroundColor() const { return PaperColor(IsNegative()); }
+    /// The same for a caller that has asked IsNegative already, so that the pixels are counted once.
+    COLORREF PaperColor(bool negative) const;
     /// The white box around a point, 3 pixels short of the black on its left and right.
     RECT FindWhiteBox(int32_t x, int32_t y) const;
     /// The middle of the white stretches through a point; a black point stays where it is.

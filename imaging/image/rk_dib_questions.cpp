@@ -34,11 +34,11 @@ bool TRKDib::IsNegative() const {
     return 2 * (darker == 0 ? black : pixels - black) > pixels;
 }
 
-COLORREF TRKDib::BackgroundColor() const {
+COLORREF TRKDib::PaperColor(bool negative) const {
     if (!IsMono()) return kWhiteColor;
     const std::span<const RGBQUAD> palette = Palette();
     const bool firstIsDarker = Luminance(palette[0]) < Luminance(palette[1]);
-    return ColorOf(palette[IsNegative() == firstIsDarker ? 0 : 1]);
+    return ColorOf(palette[negative == firstIsDarker ? 0 : 1]);
 }
 
 POINT TRKDib::CentreInWhite(int32_t x, int32_t y) const {
