@@ -21,7 +21,7 @@ inline testing::AssertionResult EveryPixelHasAnEntry(ByteView file) {
     std::memcpy(&fileHeader, file.data(), sizeof fileHeader);
     std::memcpy(&header, file.data() + sizeof fileHeader, sizeof header);
     const int32_t bits = header.biBitCount, width = header.biWidth, height = std::abs(header.biHeight);
-    const uint32_t entries = header.biClrUsed != 0 ? header.biClrUsed : 1u << bits;
+    const uint32_t entries = StatedPaletteCount(header);
     const size_t paletteEnd = sizeof fileHeader + header.biSize + sizeof(RGBQUAD) * entries;
     const size_t stride = RowBytes(width, bits);
     if (paletteEnd > fileHeader.bfOffBits) return testing::AssertionFailure() << "the rows cut the palette";
@@ -30,7 +30,7 @@ inline testing::AssertionResult EveryPixelHasAnEntry(ByteView file) {
     for (int32_t y = 0; y < height && entries < 1u << bits; ++y) {
         const uint8_t* row = file.data() + fileHeader.bfOffBits + stride * y;
         for (int32_t x = 0; x < width; ++x) {
-            const unsigned index = (row[x * bits / 8] >> (8 - bits - x * bits % 8)) & ((1 << bits) - 1);
+            const unsigned index = IndexInRow(row, x, bits);
             if (index >= entries) {
                 return testing::AssertionFailure() << "pixel " << x << " of stored row " << y << " has index "
                                                    << index << " of " << entries;
