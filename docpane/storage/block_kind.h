@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "foundation/byte_reader.h"
 #include "foundation/bytes.h"
 
 struct TBlockKind {
@@ -17,8 +18,8 @@ struct TBlockKind {
 
 /// For a kind that begins with its own u32 length.
 inline std::optional<uint64_t> LeadingLength(ByteView bytes) {
-    uint32_t length = 0;
-    if (bytes.size() < sizeof length) return std::nullopt;
-    MemCopy(&length, bytes.data(), sizeof length);
+    TByteReader in(bytes);
+    const auto length = in.Read<uint32_t>();
+    if (!in.Ok()) return std::nullopt;
     return length;
 }
