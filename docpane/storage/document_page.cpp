@@ -95,13 +95,13 @@ bool Agrees(const TReadRest& read, int64_t length, int64_t offset, ByteView expe
 /// They are read in chunks, so that one at a time is held.
 bool HoldsAnotherPageStart(int64_t length, const TReadRest& read) {
     constexpr int64_t kStartsAChunk = 1 << 16;
+    // A header's first byte is one of those compared, and the cheapest to look for.
+    const uint8_t lead = BytesOf(BlankHeader())[0];
     Bytes chunk;
     for (int64_t first = 1; first + int64_t{kFixedSpan} <= length; first += kStartsAChunk) {
         const int64_t starts = std::min(kStartsAChunk, length - int64_t{kFixedSpan} - first + 1);
         chunk.resize(static_cast<size_t>(starts) + kFixedSpan - 1);
         if (!read(first, chunk)) return true;
-        // A header's first byte is one of those compared, and the cheapest to look for.
-        const uint8_t lead = BytesOf(BlankHeader())[0];
         const uint8_t* const end = chunk.data() + starts;
         for (const uint8_t* at = chunk.data(); at < end; ++at) {
             at = static_cast<const uint8_t*>(std::memchr(at, lead, static_cast<size_t>(end - at)));
