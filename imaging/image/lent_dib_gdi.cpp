@@ -12,8 +12,7 @@ struct TFullInfo {
     std::array<RGBQUAD, kMaxPaletteEntries> palette;
 };
 
-/// The header and palette that a page image made of these bytes has: the palette is filled up with a white
-/// entry 1 and black for the others.
+/// The header and palette that a page image made of these bytes has.
 TFullInfo FullInfoOf(const TStoredDib& dib) {
     TFullInfo info{};
     info.header = dib.header;
@@ -21,9 +20,7 @@ TFullInfo FullInfoOf(const TStoredDib& dib) {
     if (dib.topDown) info.header.biHeight = -info.header.biHeight;
     info.header.biSizeImage = static_cast<DWORD>(dib.rows.size());
     info.header.biClrUsed = PaletteEntryCount(dib.header.biBitCount);
-    info.palette[1] = {255, 255, 255, 0};
-    const size_t entries = std::min<size_t>(dib.palette.size() / sizeof(RGBQUAD), info.header.biClrUsed);
-    MemCopy(info.palette.data(), dib.palette.data(), entries * sizeof(RGBQUAD));
+    FillPalette(dib, std::span(info.palette).first(info.header.biClrUsed));
     return info;
 }
 
@@ -39,7 +36,6 @@ void TLentDib::Draw(HDC dc, const RECT& destination, const RECT& source, bool wh
     if (bits != 1) {
         return DrawColorRows(dc, *reinterpret_cast<const BITMAPINFO*>(&info), rows, destination, source);
     }
-    // A page image is inverted where its entry 0 is white.
-    const bool setIsBlack = info.palette[0].rgbBlue == 255;
+    const bool setIsBlack = IsLighterFirst(info.palette[0], info.palette[1]);
     DrawMonoRows(dc, rows, setIsBlack, destination, source, whiten, destination, reach);
 }

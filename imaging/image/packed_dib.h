@@ -57,6 +57,18 @@ constexpr COLORREF ColorOf(const RGBQUAD& entry) {
     return RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
 }
 
+/// Rec. 601 luma, in thousandths: what decides which of two colours is the darker.
+constexpr uint32_t Luminance(const RGBQUAD& entry) {
+    return 299 * entry.rgbRed + 587 * entry.rgbGreen + 114 * entry.rgbBlue;
+}
+
+/// In a 1-bit image the darker entry is the ink. When entry 0 is the lighter one, the set bits are the ink,
+/// and a page image is held with its bits inverted and its entries exchanged. Two entries equally bright, as
+/// one colour twice is, leave the clear bits the ink.
+constexpr bool IsLighterFirst(const RGBQUAD& first, const RGBQUAD& second) {
+    return Luminance(first) > Luminance(second);
+}
+
 /// The palette index of pixel x in a row of 1, 4 or 8 bits a pixel.
 constexpr uint8_t IndexInRow(const uint8_t* row, int32_t x, int32_t bits) {
     const int32_t firstBit = x * bits;

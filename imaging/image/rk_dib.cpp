@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr RGBQUAD kBlackEntry = {0, 0, 0, 0};
 constexpr RGBQUAD kWhiteEntry = {255, 255, 255, 0};
 
 constexpr uint32_t kDuplicateSlack = 10;
@@ -92,7 +91,7 @@ void TRKDib::FillFrom(const TStoredDib& stored) {
     header.biYPelsPerMeter = stored.header.biYPelsPerMeter;
 
     const size_t entries = std::min(stored.palette.size() / sizeof(RGBQUAD), Palette().size());
-    MemCopy(Palette().data(), stored.palette.data(), entries * sizeof(RGBQUAD));
+    FillPalette(stored, Palette());
     header.biClrImportant = stored.header.biClrImportant;
 
     if (!stored.topDown) {
@@ -123,10 +122,9 @@ uint32_t TRKDib::IndexReach() const {
 }
 
 void TRKDib::Normalize() {
-    if (!IsMono() || Palette()[0].rgbBlue != kWhiteEntry.rgbBlue) return;
+    if (!IsMono() || !IsLighterFirst(Palette()[0], Palette()[1])) return;
     Invert();
-    Palette()[0] = kBlackEntry;
-    Palette()[1] = kWhiteEntry;
+    std::swap(Palette()[0], Palette()[1]);
 }
 
 TCountedBlock TRKDib::Duplicate() const {

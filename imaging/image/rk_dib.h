@@ -23,7 +23,10 @@ public:
     bool CreateWhite(int32_t width, int32_t height);
 
     /// These take any uncompressed palette bitmap that is whole, also one with a longer header, a short
-    /// palette or top-down rows.
+    /// palette or top-down rows. A 1-bit image whose entry 0 is the lighter of its two, by luminance, is
+    /// held with its bits inverted and its entries exchanged, so that a clear bit has the darker colour. Two
+    /// entries equally bright are kept as they are: the clear bits of {white, white} are then read and drawn
+    /// as the ink, as those of {black, black} are.
     bool LoadBmp(const std::string& path);
     bool CopyFromBytes(ByteView packedImage);
     /// The block stays the caller's.

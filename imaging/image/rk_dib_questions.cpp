@@ -14,11 +14,6 @@ int32_t WalkWhite(int32_t from, int32_t step, int32_t limit, IsWhite isWhite) {
     return from;
 }
 
-/// Rec. 601 luma: what decides which of two colours is the darker.
-constexpr uint32_t Luminance(const RGBQUAD& entry) {
-    return 299 * entry.rgbRed + 587 * entry.rgbGreen + 114 * entry.rgbBlue;
-}
-
 }  // namespace
 
 bool TRKDib::IsNegative() const {

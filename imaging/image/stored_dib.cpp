@@ -70,6 +70,18 @@ std::optional<TStoredDib> ParseBmpFile(ByteView file) {
     return Parse(in, fileHeader.bfOffBits, IsPageSide);
 }
 
+void FillPalette(const TStoredDib& dib, std::span<RGBQUAD> palette) {
+    std::ranges::fill(palette, RGBQUAD{});
+    if (palette.size() > 1) palette[1] = {255, 255, 255, 0};
+    const size_t entries = std::min(dib.palette.size() / sizeof(RGBQUAD), palette.size());
+    MemCopy(palette.data(), dib.palette.data(), entries * sizeof(RGBQUAD));
+    if (palette.size() == 2 && entries == 1) {
+        const RGBQUAD given = palette[0];
+        palette[1] = {uint8_t(255 - given.rgbBlue), uint8_t(255 - given.rgbGreen),
+                      uint8_t(255 - given.rgbRed), 0};
+    }
+}
+
 bool HasOwnForm(const TStoredDib& dib) {
     const BITMAPINFOHEADER& header = dib.header;
     return header.biSize == kDibHeaderSize && header.biPlanes == 1 && !dib.topDown &&

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "foundation/bytes.h"
 #include "imaging/image/packed_dib.h"
@@ -31,6 +32,11 @@ std::optional<uint64_t> PackedDibLength(ByteView bytes);
 
 /// The longest packed image that a page can be: 8 bits a pixel, at its largest.
 constexpr uint64_t kMostPageDibSize = PackedDibSize(0, 0, kMaxPageSide - 1, kMaxPageSide - 1, 8);
+
+/// The full palette of the depth that a page image made of these bytes holds: the entries given, and past
+/// them a white entry 1 and black for the others. A 1-bit image given one entry alone has as its other the
+/// opposite colour, so that it still holds two colours.
+void FillPalette(const TStoredDib& dib, std::span<RGBQUAD> palette);
 
 /// Whether a packed image is laid out and described just as one that the library has made.
 bool HasOwnForm(const TStoredDib& dib);

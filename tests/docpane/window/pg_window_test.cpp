@@ -146,11 +146,12 @@ TEST(GdiBitmap, BecomesThePageImageAndIsDeleted) {
     EXPECT_EQ(GetObjectType(bitmap), 0u);
 }
 
-TEST(PageImage, IsInvertedOnTheWayInOnlyWhenMoreThanHalfOfItHasTheDarkerColour) {
+TEST(PageImage, ReadsTheSameWhateverItsTwoColoursAndIsTurnedOnlyWhenMostlyInk) {
     constexpr RGBQUAD kBlack = {0, 0, 0, 0}, kGrey = {128, 128, 128, 0}, kWhite = {255, 255, 255, 0};
-    // A BMP file keeps the palette, and so the turn is decided by its colours; on the other roads the page
-    // arrives in black and white. On every road a white first entry is read as that of white on black,
-    // whatever the second is.
+    constexpr RGBQUAD kLight = {230, 230, 230, 0}, kDark = {40, 20, 20, 0}, kBlue = {255, 0, 0, 0};
+    // The darker entry is the ink, wherever it stands, and a page more than half ink is turned. A BMP file
+    // keeps the palette; on the other roads the page arrives in black and white, so only two colours equally
+    // bright, which keep their bits as they are, read differently there.
     const struct {
         const char* what;
         std::array<RGBQUAD, 2> palette;
@@ -168,14 +169,25 @@ TEST(PageImage, IsInvertedOnTheWayInOnlyWhenMoreThanHalfOfItHasTheDarkerColour) 
          {"#####....."},
          {"#####....."}},
         {"mostly black", {kBlack, kWhite}, {"######...."}, {"......####"}, {"......####"}},
-        {"grey and black, a tie", {kGrey, kBlack}, {"#####....."}, {"#####....."}, {"#####....."}},
-        {"grey and black, mostly black", {kGrey, kBlack}, {"####......"}, {"....######"}, {"####......"}},
+        {"white first, white text on black",
+         {kWhite, kBlack},
+         {"##........"},
+         {"##........"},
+         {"##........"}},
+        {"white first, black text", {kWhite, kBlack}, {"########.."}, {"........##"}, {"........##"}},
+        {"light first, light text on dark", {kLight, kDark}, {"##........"}, {"##........"}, {"##........"}},
+        {"light first, dark text", {kLight, kDark}, {"########.."}, {"........##"}, {"........##"}},
+        {"dark first, dark text", {kDark, kLight}, {"##........"}, {"##........"}, {"##........"}},
+        {"dark first, light text on dark", {kDark, kLight}, {"########.."}, {"........##"}, {"........##"}},
+        {"pure blue and white, a tie", {kBlue, kWhite}, {"#####....."}, {"#####....."}, {"#####....."}},
+        {"grey and black, a tie", {kGrey, kBlack}, {"#####....."}, {".....#####"}, {".....#####"}},
+        {"grey and black, mostly black", {kGrey, kBlack}, {"####......"}, {"####......"}, {"####......"}},
         {"black and grey, a tie", {kBlack, kGrey}, {"#####....."}, {"#####....."}, {"#####....."}},
         {"black and grey, mostly black", {kBlack, kGrey}, {"######...."}, {"......####"}, {"......####"}},
         {"black twice, a tie", {kBlack, kBlack}, {"#####....."}, {"#####....."}, {"#####....."}},
         {"black twice, mostly the first", {kBlack, kBlack}, {"######...."}, {"######...."}, {"......####"}},
-        {"white twice, a tie", {kWhite, kWhite}, {"#####....."}, {".....#####"}, {".....#####"}},
-        {"white twice, mostly the first", {kWhite, kWhite}, {"######...."}, {"......####"}, {"......####"}},
+        {"white twice, a tie", {kWhite, kWhite}, {"#####....."}, {"#####....."}, {"#####....."}},
+        {"white twice, mostly the first", {kWhite, kWhite}, {"######...."}, {"######...."}, {"......####"}},
     };
     const TTempFolder folder;
     const TTestPane source, target;

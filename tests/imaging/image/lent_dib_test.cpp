@@ -48,6 +48,9 @@ TRKDib ColourImage() {
 
 TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
     const TRKDib mono = PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"});
+    TRKDib greys = PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"});
+    greys.Palette()[0] = {40, 20, 20, 0};
+    greys.Palette()[1] = {230, 230, 230, 0};
     const TRKDib colour = ColourImage();
     const struct {
         const char* what;
@@ -58,6 +61,8 @@ TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
         {"1 bit, top-down", mono, {.topDown = true}},
         {"1 bit, set bits black", mono, {.setIsBlack = true}},
         {"1 bit, a longer header", mono, {.headerExtra = 12}},
+        {"1 bit, the lighter of two greys first", greys, {.setIsBlack = true}},
+        {"1 bit, one white entry", mono, {.setIsBlack = true, .colors = 1}},
         {"8 bits, as the library stores it", colour, {}},
         {"8 bits, top-down", colour, {.topDown = true}},
         {"8 bits, a short palette", colour, {.colors = 3}},

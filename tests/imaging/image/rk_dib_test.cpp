@@ -148,29 +148,33 @@ TEST(Dib, KeepsTheLengthOfAShortPaletteBesideItsBytes) {
 
 TEST(Dib, WritesAPaletteEntryForEveryValueThatItsPixelsTake) {
     const TTempFolder folder;
-    // One row of pixels behind a palette whose first entry is white and the others black.
+    // Rows of pixels, from the top, behind a palette whose first entry is white and the others black.
     const struct {
         const char* what;
         int32_t bits;
         uint32_t colors;
-        std::vector<uint8_t> indexes;
+        std::vector<std::vector<uint8_t>> rows;
         uint32_t written;
     } cases[] = {
-        {"one entry of a 1-bit image, which is read as white on black", 1, 1, {0, 1, 1, 0}, 2},
-        {"a short palette that reaches every pixel", 8, 2, {0, 1, 1, 0}, 2},
-        {"a short palette that a pixel points past", 8, 2, {0, 1, 7, 0}, 8},
-        {"four bits, a pixel past a short palette", 4, 3, {0, 2, 15, 1}, 16},
+        {"one entry of a 1-bit image, which is read as white on black", 1, 1, {{0, 1, 1, 0}}, 2},
+        {"a short palette that reaches every pixel", 8, 2, {{0, 1, 1, 0}}, 2},
+        {"a short palette that a pixel points past", 8, 2, {{0, 1, 7, 0}}, 8},
+        {"a short palette that a pixel of the top row points past", 8, 2, {{0, 9, 0, 0}, {0, 1, 1, 0}}, 10},
+        {"four bits, a pixel past a short palette", 4, 3, {{0, 2, 15, 1}}, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto width = static_cast<int32_t>(c.indexes.size());
+        const auto width = static_cast<int32_t>(c.rows[0].size());
+        const auto height = static_cast<int32_t>(c.rows.size());
         TByteWriter image;
-        image.Write(BITMAPINFOHEADER{40, width, 1, 1, WORD(c.bits), BI_RGB, 0, 0, 0, c.colors, 0});
+        image.Write(BITMAPINFOHEADER{40, width, height, 1, WORD(c.bits), BI_RGB, 0, 0, 0, c.colors, 0});
         for (uint32_t i = 0; i < c.colors; ++i) image.Write(i == 0 ? RGBQUAD{255, 255, 255, 0} : RGBQUAD{});
-        Bytes row(RowBytes(width, c.bits));
-        for (int32_t x = 0; x < width; ++x)
-            row[x * c.bits / 8] |= c.indexes[x] << (8 - c.bits - x * c.bits % 8);
-        image.Put(row);
+        for (auto indexes = c.rows.rbegin(); indexes != c.rows.rend(); ++indexes) {
+            Bytes row(RowBytes(width, c.bits));
+            for (int32_t x = 0; x < width; ++x)
+                row[x * c.bits / 8] |= (*indexes)[x] << (8 - c.bits - x * c.bits % 8);
+            image.Put(row);
+        }
         TRKDib read, again;
         ASSERT_TRUE(read.LoadBmp(folder.Write("a.bmp", BmpFileOf(image.View()))));
         ASSERT_TRUE(read.SaveBmp(folder.Path("saved.bmp")));
@@ -182,6 +186,30 @@ TEST(Dib, WritesAPaletteEntryForEveryValueThatItsPixelsTake) {
         ASSERT_TRUE(again.LoadBmp(folder.Path("saved.bmp")));
         EXPECT_EQ(again.ColorCount(), c.written);
         EXPECT_TRUE(std::ranges::equal(again.Packed(), read.Packed()));
+    }
+}
+
+TEST(Dib, GivesABilevelPaletteOfOneEntryTheOppositeColour) {
+    const TTempFolder folder;
+    const struct {
+        const char* what;
+        RGBQUAD entry;
+        Art read;
+        std::array<RGBQUAD, 2> held;
+    } cases[] = {
+        {"white, so white on black", {255, 255, 255, 0}, {".##"}, {{{0, 0, 0, 0}, {255, 255, 255, 0}}}},
+        {"black", {0, 0, 0, 0}, {"#.."}, {{{0, 0, 0, 0}, {255, 255, 255, 0}}}},
+        {"light grey", {200, 200, 200, 0}, {".##"}, {{{55, 55, 55, 0}, {200, 200, 200, 0}}}},
+    };
+    for (const auto& c : cases) {
+        TByteWriter image;
+        image.Write(BITMAPINFOHEADER{40, 3, 1, 1, 1, BI_RGB, 0, 0, 0, 1, 0});
+        image.Write(c.entry);
+        image.Put(Bytes{0b0110'0000, 0, 0, 0});
+        TRKDib read;
+        ASSERT_TRUE(read.LoadBmp(folder.Write("a.bmp", BmpFileOf(image.View())))) << c.what;
+        EXPECT_EQ(ArtOf(read), c.read) << c.what;
+        EXPECT_TRUE(std::ranges::equal(ByteView(read.Packed()).subspan(40, 8), BytesOf(c.held))) << c.what;
     }
 }
 
