@@ -12,15 +12,14 @@ struct TFullInfo {
     std::array<RGBQUAD, kMaxPaletteEntries> palette;
 };
 
-/// The header and palette that a page image made of these bytes has: the palette is filled up with a white
-/// entry 1 and black for the others.
+/// The header and palette that a page image made of these bytes has, but for the direction of the rows: the
+/// caller's header says nothing more, and the palette is filled up with a white entry 1 and black for the
+/// others.
 TFullInfo FullInfoOf(const TStoredDib& dib) {
     TFullInfo info{};
-    info.header = dib.header;
-    info.header.biSize = kDibHeaderSize;
+    const BITMAPINFOHEADER& stored = dib.header;
+    info.header = OwnHeader(stored.biWidth, stored.biHeight, stored.biBitCount);
     if (dib.topDown) info.header.biHeight = -info.header.biHeight;
-    info.header.biSizeImage = static_cast<DWORD>(dib.rows.size());
-    info.header.biClrUsed = PaletteEntryCount(dib.header.biBitCount);
     info.palette[1] = {255, 255, 255, 0};
     const size_t entries = std::min<size_t>(dib.palette.size() / sizeof(RGBQUAD), info.header.biClrUsed);
     MemCopy(info.palette.data(), dib.palette.data(), entries * sizeof(RGBQUAD));

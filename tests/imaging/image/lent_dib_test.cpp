@@ -16,6 +16,7 @@ struct TForm {
     /// Palette entries; -1 for the full palette.
     int32_t colors = -1;
     uint32_t headerExtra = 0;
+    WORD planes = 1;
 };
 
 Bytes Stored(const TRKDib& image, const TForm& form) {
@@ -23,6 +24,7 @@ Bytes Stored(const TRKDib& image, const TForm& form) {
     const auto colors = static_cast<uint32_t>(form.colors < 0 ? image.Palette().size() : form.colors);
     header.biSize += form.headerExtra;
     header.biClrUsed = colors;
+    header.biPlanes = form.planes;
     if (form.topDown) header.biHeight = -header.biHeight;
     TByteWriter out;
     out.Write(header);
@@ -35,20 +37,24 @@ Bytes Stored(const TRKDib& image, const TForm& form) {
     return out.Release();
 }
 
-TRKDib ColourImage() {
+/// Four colours in diagonal stripes.
+TRKDib ColourImage(int32_t bits) {
     TRKDib image;
-    image.Create(8, 4, 8);
+    image.Create(8, 4, bits);
     image.Palette()[2] = {0, 0, 255, 0};
     image.Palette()[3] = {0, 255, 0, 0};
     for (int32_t y = 0; y < 4; ++y) {
-        for (int32_t x = 0; x < 8; ++x) *image.PixelPtr(x, y) = static_cast<uint8_t>((x + y) % 4);
+        for (int32_t x = 0; x < 8; ++x) {
+            const int32_t shift = bits == 4 && x % 2 == 0 ? 4 : 0;
+            *image.PixelPtr(x, y) |= static_cast<uint8_t>((x + y) % 4 << shift);
+        }
     }
     return image;
 }
 
 TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
     const TRKDib mono = PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"});
-    const TRKDib colour = ColourImage();
+    const TRKDib colour = ColourImage(8), nibbles = ColourImage(4);
     const struct {
         const char* what;
         const TRKDib& image;
@@ -62,6 +68,9 @@ TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
         {"8 bits, top-down", colour, {.topDown = true}},
         {"8 bits, a short palette", colour, {.colors = 3}},
         {"8 bits, a longer header", colour, {.headerExtra = 12}},
+        {"8 bits, no planes", colour, {.planes = 0}},
+        {"4 bits, as the library stores it", nibbles, {}},
+        {"4 bits, no planes", nibbles, {.planes = 0}},
     };
     const RECT sources[] = {{}, {1, 0, 4, 1}};
     for (const auto& c : cases) {
