@@ -12,14 +12,13 @@ struct TFullInfo {
     std::array<RGBQUAD, kMaxPaletteEntries> palette;
 };
 
-/// The header and palette that a page image made of these bytes has.
+/// The header and palette that a page image made of these bytes has, but for the direction of the rows: the
+/// caller's header says nothing more.
 TFullInfo FullInfoOf(const TStoredDib& dib) {
     TFullInfo info{};
-    info.header = dib.header;
-    info.header.biSize = kDibHeaderSize;
+    const BITMAPINFOHEADER& stored = dib.header;
+    info.header = OwnHeader(stored.biWidth, stored.biHeight, stored.biBitCount);
     if (dib.topDown) info.header.biHeight = -info.header.biHeight;
-    info.header.biSizeImage = static_cast<DWORD>(dib.rows.size());
-    info.header.biClrUsed = PaletteEntryCount(dib.header.biBitCount);
     FillPalette(dib, std::span(info.palette).first(info.header.biClrUsed));
     return info;
 }

@@ -32,6 +32,21 @@ constexpr int32_t PaletteEntryCount(int32_t bits) {
     return bits == 24 ? 0 : -1;
 }
 
+/// The header of an image that the library makes: uncompressed, its rows bottom-up, with the full palette of
+/// its depth. A lent image is drawn with this one as well, whatever header it came with.
+constexpr BITMAPINFOHEADER OwnHeader(int32_t width, int32_t height, int32_t bits) {
+    BITMAPINFOHEADER header{};
+    header.biSize = kDibHeaderSize;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bits);
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(int64_t{RowBytes(width, bits)} * height);
+    header.biClrUsed = static_cast<DWORD>(PaletteEntryCount(bits));
+    return header;
+}
+
 /// The size of the image cut from a rectangle, both corners inclusive.
 constexpr int64_t PackedDibSize(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t bits) {
     return kDibHeaderSize + int64_t{sizeof(RGBQUAD)} * PaletteEntryCount(bits) +

@@ -23,16 +23,9 @@ bool TRKDib::Create(int32_t width, int32_t height, int32_t bitCount) {
     block_ = TCountedBlock(PackedDibSize(0, 0, width - 1, height - 1, bitCount));
     if (!block_) return false;
 
-    BITMAPINFOHEADER& header = *InfoHeader();
-    header.biSize = kDibHeaderSize;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = static_cast<WORD>(bitCount);
-    header.biSizeImage = Stride() * height;
-    header.biClrUsed = PaletteEntryCount(bitCount);
+    *InfoHeader() = OwnHeader(width, height, bitCount);
     Palette()[1] = kWhiteEntry;
-    colorCount_ = header.biClrUsed;
+    colorCount_ = InfoHeader()->biClrUsed;
     return true;
 }
 

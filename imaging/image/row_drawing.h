@@ -22,11 +22,12 @@ struct TDibRows {
 };
 
 /// The black runs of a 1-bit image are drawn with the context's pen, after whitening `clear` if `whiten` is
-/// set; only the rows that fall into `clear` are drawn. The black pixels are the clear bits, or the set ones
-/// where `setIsBlack`.
+/// set; only the rows that fall into `clear`, and that the device shows, are drawn. The black pixels are the
+/// clear bits, or the set ones where `setIsBlack`.
 void DrawMonoRows(HDC dc, const TDibRows& rows, bool setIsBlack, const RECT& destination, const RECT& source,
                   bool whiten, const RECT& clear, TMonoReach reach);
 
-/// `info` tells GDI the depth and the full palette of the rows.
+/// `info` tells GDI the depth and the full palette of the rows. Of a stretch too long for GDI to take whole,
+/// only what the device shows is drawn.
 void DrawColorRows(HDC dc, const BITMAPINFO& info, const TDibRows& rows, const RECT& destination,
                    const RECT& source);

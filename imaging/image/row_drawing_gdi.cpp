@@ -1,6 +1,8 @@
 #include "imaging/image/row_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "imaging/image/bit_row.h"
@@ -59,6 +61,65 @@ RECT SourceOrWhole(const RECT& source, const TDibRows& rows) {
     return IsRectEmpty(&source) ? RECT{0, 0, rows.width - 1, rows.height - 1} : source;
 }
 
+/// What the device shows of its logical plane; all of it when the device does not say.
+RECT ShownPart(HDC dc) {
+    RECT box;
+    if (GetClipBox(dc, &box) == ERROR) return {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    return {box.left, box.top, box.right - 1, box.bottom - 1};
+}
+
+/// How many rows above and below its own a line drawn with the context's pen may paint.
+int32_t PenReach(HDC dc) {
+    const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
+    const int size = GetObjectW(pen, 0, nullptr);
+    if (size == sizeof(LOGPEN)) {
+        LOGPEN plain;
+        if (GetObjectW(pen, sizeof plain, &plain) == size) return plain.lopnWidth.x + 1;
+    } else if (size >= static_cast<int>(offsetof(EXTLOGPEN, elpStyleEntry))) {
+        std::vector<uint8_t> described(std::max<size_t>(size, sizeof(EXTLOGPEN)));
+        if (GetObjectW(pen, size, described.data()) == size)
+            return static_cast<int32_t>(reinterpret_cast<const EXTLOGPEN*>(described.data())->elpWidth) + 1;
+    }
+    return INT32_MAX;
+}
+
+/// GDI maps the clip of a stretch from one rectangle to the other by the product of their sides, per axis, in
+/// 32 bits; past that it draws a few columns or rows at most.
+constexpr int64_t kLongestStretch = INT32_MAX;
+
+/// `length` device pixels from `first` that show `sourceLength` pixels of the image from `source`, on one
+/// axis.
+struct TStretchSpan {
+    int64_t first, length, source, sourceLength;
+};
+
+/// The stretch of one axis as GDI is handed it: whole, as the caller gave it, where GDI can map it, so that
+/// every device pixel shows what GDI itself chooses. A longer one is cut to the part from `shownFirst` to
+/// `shownLast`, in spans short enough for GDI whose edges are those of image pixels: each device pixel then
+/// shows the image pixel under its centre.
+std::vector<TStretchSpan> StretchSpans(const TStretchSpan& whole, int64_t shownFirst, int64_t shownLast) {
+    const auto [first, length, source, sourceLength] = whole;
+    if (length <= 0 || sourceLength <= 0 || length * sourceLength <= kLongestStretch) return {whole};
+    // The image pixel under the centre of a device pixel, the left or upper one where the centre lies on an
+    // edge; and the first device pixel whose centre lies on image pixel i.
+    const auto under = [&](int64_t offset) { return ((2 * offset + 1) * sourceLength - 1) / (2 * length); };
+    const auto start = [&](int64_t i) { return (2 * length * i + sourceLength) / (2 * sourceLength); };
+    const int64_t firstShown = std::max<int64_t>(shownFirst - first, 0);
+    const int64_t lastShown = std::min<int64_t>(shownLast - first, length - 1);
+    if (lastShown < firstShown) return {};
+    // n image pixels span at most n x length / sourceLength + 1 device pixels.
+    const auto pixels = std::max<int64_t>(
+        1, static_cast<int64_t>(std::sqrt(double(kLongestStretch) * sourceLength / length) / 2));
+    std::vector<TStretchSpan> spans;
+    const int64_t last = under(lastShown);
+    for (int64_t i = under(firstShown); i <= last; i += pixels) {
+        const int64_t end = std::min(i + pixels, last + 1);
+        const int64_t from = start(i), to = start(end);
+        if (to > from) spans.push_back({first + from, to - from, source + i, end - i});
+    }
+    return spans;
+}
+
 }  // namespace
 
 void DrawMonoRows(HDC dc, const TDibRows& rows, bool setIsBlack, const RECT& destination, const RECT& source,
@@ -69,8 +130,14 @@ void DrawMonoRows(HDC dc, const TDibRows& rows, bool setIsBlack, const RECT& des
     const float rowsPerLine = static_cast<float>(HeightOf(from)) / HeightOf(destination);
     TRunRenderer renderer(dc, destination, from, rows.width, reach);
     std::vector<uint8_t> inverted(setIsBlack ? rows.stride : 0);
-    const int32_t lastLine = std::min(clear.bottom, destination.bottom);
-    for (int32_t y = std::max(clear.top, destination.top); y <= lastLine; ++y) {
+    // Rows that the device does not show are not walked.
+    const RECT shown = ShownPart(dc);
+    const int64_t penReach = PenReach(dc);
+    const auto lastLine = static_cast<int32_t>(
+        std::min({int64_t{clear.bottom}, int64_t{destination.bottom}, shown.bottom + penReach}));
+    const auto firstLine =
+        static_cast<int32_t>(std::max({int64_t{clear.top}, int64_t{destination.top}, shown.top - penReach}));
+    for (int32_t y = firstLine; y <= lastLine; ++y) {
         const auto row = static_cast<int32_t>((y - destination.top) * double{rowsPerLine} + from.top);
         if (row >= rows.height) return;
         if (row < 0) continue;
@@ -86,9 +153,20 @@ void DrawMonoRows(HDC dc, const TDibRows& rows, bool setIsBlack, const RECT& des
 void DrawColorRows(HDC dc, const BITMAPINFO& info, const TDibRows& rows, const RECT& destination,
                    const RECT& source) {
     const RECT from = SourceOrWhole(source, rows);
-    // StretchDIBits counts the source rows from the bottom of the image, whichever way they are stored.
-    const int32_t rowsBelow = rows.height - 1 - from.bottom;
-    StretchDIBits(dc, destination.left, destination.top, WidthOf(destination), HeightOf(destination),
-                  from.left, rowsBelow, WidthOf(from), HeightOf(from), rows.bits, &info, DIB_RGB_COLORS,
-                  SRCCOPY);
+    const RECT shown = ShownPart(dc);
+    const auto downs = StretchSpans({destination.top, HeightOf(destination), from.top, HeightOf(from)},
+                                    shown.top, shown.bottom);
+    const auto acrosses = StretchSpans({destination.left, WidthOf(destination), from.left, WidthOf(from)},
+                                       shown.left, shown.right);
+    for (const TStretchSpan& down : downs) {
+        // StretchDIBits counts the source rows from the bottom of the image, whichever way they are stored.
+        const int64_t rowsBelow = rows.height - down.source - down.sourceLength;
+        for (const TStretchSpan& across : acrosses) {
+            StretchDIBits(dc, static_cast<int>(across.first), static_cast<int>(down.first),
+                          static_cast<int>(across.length), static_cast<int>(down.length),
+                          static_cast<int>(across.source), static_cast<int>(rowsBelow),
+                          static_cast<int>(across.sourceLength), static_cast<int>(down.sourceLength),
+                          rows.bits, &info, DIB_RGB_COLORS, SRCCOPY);
+        }
+    }
 }

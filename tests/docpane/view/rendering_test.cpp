@@ -159,13 +159,34 @@ TEST_F(Rendering, DrawsA1BitPictureUpToTheColumnThatStartsOnItsBoxsEdge) {
 }
 
 /// Black images as a host may lend them: each a picture to draw or a bare image to print, never a page.
+/// Printed at the device's own resolution, a pixel larger, a side from 46,341 on is too long for GDI to
+/// stretch whole.
 const struct TLentSize {
     int32_t width, height, bits;
     bool drawn;
 } kLentSizes[] = {
-    {kMaxPageSide, 8, 1, true},     {kMaxPageSide + 1, 8, 1, true},   {8, kMaxPageSide + 1, 1, true},
-    {1, kMaxImageSide, 1, true},    {1, kMaxImageSide + 1, 1, false}, {kMaxPageSide + 1, 8, 4, true},
-    {kMaxPageSide + 1, 8, 8, true}, {8, kMaxPageSide + 1, 8, true},   {1, kMaxImageSide + 1, 8, false},
+    {kMaxPageSide, 8, 1, true},
+    {kMaxPageSide + 1, 8, 1, true},
+    {8, kMaxPageSide + 1, 1, true},
+    {1, kMaxImageSide, 1, true},
+    {1, kMaxImageSide + 1, 1, false},
+    {kMaxPageSide + 1, 8, 4, true},
+    {kMaxPageSide + 1, 8, 8, true},
+    {8, kMaxPageSide + 1, 8, true},
+    {1, kMaxImageSide + 1, 8, false},
+    {46340, 8, 1, true},
+    {46341, 8, 1, true},
+    {8, 46341, 1, true},
+    {46340, 8, 4, true},
+    {46341, 8, 4, true},
+    {8, 46341, 4, true},
+    {kMaxImageSide, 8, 4, true},
+    {8, kMaxImageSide, 4, true},
+    {46340, 8, 8, true},
+    {46341, 8, 8, true},
+    {8, 46341, 8, true},
+    {kMaxImageSide, 8, 8, true},
+    {8, kMaxImageSide, 8, true},
 };
 
 std::string SizeOf(const TLentSize& c) {
@@ -319,6 +340,7 @@ TEST_F(Printing, PrintsABareImageLargerThanAPage) {
         SCOPED_TRACE(SizeOf(c));
         if (c.drawn) {
             ExpectNear(printed, {0, 0, std::min(c.width, width), std::min(c.height, height)});
+            EXPECT_EQ(sheet.Count(kBlack), (printed.right - printed.left) * (printed.bottom - printed.top));
         } else {
             EXPECT_TRUE(IsRectEmpty(&printed));
         }

@@ -4,9 +4,12 @@
 #include "foundation/byte_writer.h"
 #include "imaging/image/lent_dib.h"
 #include "tests/support/canvas.h"
+#include "tests/support/host_bitmaps.h"
 #include "tests/support/page_painter.h"
 
 namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
 
 /// How another program may have stored the same image.
 struct TForm {
@@ -16,6 +19,7 @@ struct TForm {
     /// Palette entries; -1 for the full palette.
     int32_t colors = -1;
     uint32_t headerExtra = 0;
+    WORD planes = 1;
 };
 
 Bytes Stored(const TRKDib& image, const TForm& form) {
@@ -23,6 +27,7 @@ Bytes Stored(const TRKDib& image, const TForm& form) {
     const auto colors = static_cast<uint32_t>(form.colors < 0 ? image.Palette().size() : form.colors);
     header.biSize += form.headerExtra;
     header.biClrUsed = colors;
+    header.biPlanes = form.planes;
     if (form.topDown) header.biHeight = -header.biHeight;
     TByteWriter out;
     out.Write(header);
@@ -35,13 +40,17 @@ Bytes Stored(const TRKDib& image, const TForm& form) {
     return out.Release();
 }
 
-TRKDib ColourImage() {
+/// Four colours in diagonal stripes.
+TRKDib ColourImage(int32_t bits) {
     TRKDib image;
-    image.Create(8, 4, 8);
+    image.Create(8, 4, bits);
     image.Palette()[2] = {0, 0, 255, 0};
     image.Palette()[3] = {0, 255, 0, 0};
     for (int32_t y = 0; y < 4; ++y) {
-        for (int32_t x = 0; x < 8; ++x) *image.PixelPtr(x, y) = static_cast<uint8_t>((x + y) % 4);
+        for (int32_t x = 0; x < 8; ++x) {
+            const int32_t shift = bits == 4 && x % 2 == 0 ? 4 : 0;
+            *image.PixelPtr(x, y) |= static_cast<uint8_t>((x + y) % 4 << shift);
+        }
     }
     return image;
 }
@@ -51,7 +60,7 @@ TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
     TRKDib greys = PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"});
     greys.Palette()[0] = {40, 20, 20, 0};
     greys.Palette()[1] = {230, 230, 230, 0};
-    const TRKDib colour = ColourImage();
+    const TRKDib colour = ColourImage(8), nibbles = ColourImage(4);
     const struct {
         const char* what;
         const TRKDib& image;
@@ -67,6 +76,9 @@ TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
         {"8 bits, top-down", colour, {.topDown = true}},
         {"8 bits, a short palette", colour, {.colors = 3}},
         {"8 bits, a longer header", colour, {.headerExtra = 12}},
+        {"8 bits, no planes", colour, {.planes = 0}},
+        {"4 bits, as the library stores it", nibbles, {}},
+        {"4 bits, no planes", nibbles, {.planes = 0}},
     };
     const RECT sources[] = {{}, {1, 0, 4, 1}};
     for (const auto& c : cases) {
@@ -81,6 +93,87 @@ TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
                 page.Draw(expected.DC(), {2, 1, 17, 9}, source, true, reach);
                 lent.Draw(drawn.DC(), {2, 1, 17, 9}, source, true, reach);
                 EXPECT_TRUE(drawn == expected) << c.what << ", from column " << source.left;
+            }
+        }
+    }
+}
+
+/// Drawn into the part of the plane that `shown` gives, of a red canvas, with a black pen `pen` pixels wide.
+TCanvas DrawnPart(const TLentDib& image, const RECT& destination, const RECT& shown, int pen = 1) {
+    TCanvas canvas(shown.right - shown.left, shown.bottom - shown.top, kRed);
+    SetViewportOrgEx(canvas.DC(), -shown.left, -shown.top, nullptr);
+    const TOwnedPen wide(CreatePen(PS_SOLID, pen, kBlack));
+    const TSelection selected(canvas.DC(), wide.Get());
+    image.Draw(canvas.DC(), destination, {}, true);
+    return canvas;
+}
+
+TEST(LentDib, ShowsInAnyPartOfTheDeviceWhatTheWholeDrawingShowsThere) {
+    const Bytes mono = Stored(PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"}), {});
+    const Bytes colour = Stored(ColourImage(8), {});
+    const RECT destination = {3, 2, 22, 15};
+    // Its lines reach past the rows of their runs.
+    constexpr int kWidePen = 5;
+    const RECT parts[] = {{0, 0, 8, 6}, {5, 7, 30, 9}, {11, 3, 13, 20}, {0, 15, 30, 20}};
+    for (const Bytes* bytes : {&mono, &colour}) {
+        const TLentDib image(*bytes);
+        const TCanvas whole = DrawnPart(image, destination, {0, 0, 30, 20}, kWidePen);
+        for (const RECT& part : parts) {
+            const TCanvas drawn = DrawnPart(image, destination, part, kWidePen);
+            int differing = 0;
+            for (int y = part.top; y < part.bottom; ++y) {
+                for (int x = part.left; x < part.right; ++x)
+                    differing += drawn.At(x - part.left, y - part.top) != whole.At(x, y);
+            }
+            EXPECT_EQ(differing, 0) << "at " << part.left << ", " << part.top;
+        }
+    }
+}
+
+constexpr int32_t kBand = 1000;
+
+/// 2 pixels thick, and `length` long across or down, in stretches of kBand pixels, black and white in turn.
+Bytes Banded(int32_t bits, bool across, int32_t length) {
+    const int32_t width = across ? length : 2, height = across ? 2 : length;
+    Bytes image = HostDib(width, height, bits, 0);
+    const int32_t stride = RowBytes(width, bits);
+    uint8_t* rows = image.data() + kDibHeaderSize + sizeof(RGBQUAD) * PaletteEntryCount(bits);
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = rows + int64_t{height - 1 - y} * stride;
+        for (int32_t x = 0; x < width; ++x) {
+            if ((across ? x : y) / kBand % 2 == 0) continue;
+            const int32_t firstBit = x * bits;
+            row[firstBit / 8] |= static_cast<uint8_t>(1 << (8 - bits - firstBit % 8));
+        }
+    }
+    return image;
+}
+
+TEST(LentDib, ShowsThePartThatTheDeviceShowsOfAnImageTooLongForGDI) {
+    constexpr int kShown = 300;
+    for (const int32_t length : {46341, kMaxImageSide}) {
+        for (const int32_t bits : {1, 4, 8}) {
+            for (const bool across : {true, false}) {
+                const Bytes bytes = Banded(bits, across, length);
+                const TLentDib image(bytes);
+                // A pixel longer, as a bare image is printed at the device's own resolution.
+                const RECT destination = across ? RECT{0, 0, length, 2} : RECT{0, 0, 2, length};
+                const int32_t from = length / kBand * kBand - kShown / 2;
+                const RECT part = across ? RECT{from, 0, from + kShown, 3} : RECT{0, from, 3, from + kShown};
+                const TCanvas drawn = DrawnPart(image, destination, part);
+                // Where along the image each device pixel lies, and the colour of the band there.
+                const auto expected = [&](int32_t at) {
+                    const auto pixel = static_cast<int32_t>(int64_t{at} * length / (length + 1));
+                    if (at > length) return kRed;
+                    return pixel / kBand % 2 ? kWhite : kBlack;
+                };
+                int differing = 0;
+                for (int32_t i = 0; i < kShown; ++i) {
+                    const int32_t at = from + i;
+                    if (expected(at - 1) != expected(at + 1)) continue;
+                    differing += (across ? drawn.At(i, 1) : drawn.At(1, i)) != expected(at);
+                }
+                EXPECT_EQ(differing, 0) << length << (across ? " across, " : " down, ") << bits << " bits";
             }
         }
     }
