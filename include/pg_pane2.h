@@ -288,12 +288,21 @@ enum { PG_MAX_DOCUMENT_PAGES = 101 };
  * failure, or if the process dies meanwhile, the file has the pages it had, and the next append cuts off
  * what the dead one left. An append walks the pages by their sizes to the last that the file holds whole, and
  * cuts what follows only if it is the start of one page: shorter than its header says, beginning with the
- * fixed bytes of a page header (its version and the fields that are always 0), with sizes and flags that
- * agree with that header as far as they reach, and with those fixed bytes nowhere else in it. Anything else,
- * such as a file that is no document, pages behind a stump, or a stump whose own bytes happen to hold those
- * fixed bytes, stays as it is: nothing is appended and the result is 0. Of the pages before, only the sizes
- * are read: a middle page with a damaged version or key check is not seen, and the page is appended behind
- * it. */
+ * fixed bytes of a page header as this library writes it (its version and the handles, which it writes as 0),
+ * with sizes and flags that agree with that header as far as they reach, and with no other page starting in
+ * it: neither those fixed bytes nor a whole page that PG_LoadPGFromFile takes, of any version up to this one
+ * and whatever its handles hold, whose sizes and flags agree with its header. Anything else, such as a file
+ * that is no document, pages behind a stump, or a stump whose own bytes happen to hold such a start, stays as
+ * it is: nothing is appended and the result is 0.
+ *
+ * A whole last page that lost a few bytes inside the last block that it holds looks like such a stump, and is
+ * cut: at any count when it is not marked PG_PAGE_RECOGNISED, and a recognised one from 4 bytes on when that
+ * block is its host block, from 5 when only an absent host block follows it, as in a page that the window
+ * saves without one, and from 4 more for each further absent block. So is one that lost a byte of its flags,
+ * unless it is the first of a recognised page's. Bytes lost in an earlier block shift the sizes behind it,
+ * and the page is kept, unless what shifts into them happens to match them, as when the loss reaches nearly
+ * to the page's end. Of the pages before, only the sizes are read: a middle page with a damaged version or
+ * key check is not seen, and the page is appended behind it. */
 int32_t WINAPI PG_SavePGToFile(const char* path, TPGFileHeader* header, int32_t append);
 
 /* Reads page 0 to 100, with the key in `header`; any other index reads page 0. The host frees the blocks with

@@ -25,8 +25,10 @@ std::optional<TTransfer> ReadDocumentPage(ByteView page, TPGFileHeader& header);
 using TReadRest = std::function<bool(int64_t offset, ByteSpan into)>;
 
 /// Whether the `length` bytes behind the last whole page of a file are what a killed writer leaves: the start
-/// of one page, shorter than its header says, whose size fields and flags hold its header's as far as they
-/// reach, and in which the fixed bytes of a page's start do not recur. Anything else, such as a page damaged
-/// in the middle of a file or pages behind a stump, is not; nor is a stump whose own bytes hold those fixed
-/// bytes, which is then kept. It reads the rest once, a chunk at a time.
+/// of one of this library's pages, shorter than its header says, whose size fields and flags hold its
+/// header's as far as they reach, and in which no other page could start. Another could where the fixed
+/// bytes of this library's start recur, or where a whole page lies whose version the reader takes, whatever
+/// its handle fields hold, and whose size fields and flags hold its header's. Anything else, such as a page
+/// damaged in the middle of a file or pages behind a stump, is not; nor is a stump whose own bytes hold such
+/// a start, which is then kept. It reads the rest once, a chunk at a time.
 bool IsTornPage(int64_t length, const TReadRest& read);

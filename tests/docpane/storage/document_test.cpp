@@ -286,6 +286,8 @@ struct Document : testing::Test {
 
     /// Of a page with a name of one letter.
     static constexpr size_t kPageSize = 844 + 7 * 4 + 5 + 1 + 4 + 4;
+    /// In a page header, behind the version, the host's data, the time, the protected word and the flags.
+    static constexpr size_t kFirstHandle = 4 + 768 + 4 + 4 + 4;
 
     const TTempFolder folder;
     const std::string path = folder.Path("doc");
@@ -358,6 +360,37 @@ TEST_F(Document, AppendsOverWhatAKilledWriterLeft) {
     }
 }
 
+TEST_F(Document, KeepsAPageThatLiesAcrossTheEdgeOfWhatItSearchesAtATime) {
+    ASSERT_TRUE(Save("a"));
+    const Bytes page = File();
+    const Bytes another = [&] {
+        Bytes pages = page;
+        pages[kFirstHandle] ^= 1;
+        return pages;
+    }();
+    TTransferView large = {0, {}};
+    const Bytes first(150'000, 'p');
+    large.blocks[PG_BLOCK_PAGE] = first;
+    TPGFileHeader header = {};
+    Bytes stump = page;
+    const Bytes whole = NewDocumentPage(header, large);
+    stump.insert(stump.end(), whole.begin(), whole.begin() + 140'000);
+    folder.Write("doc", stump);
+    ASSERT_TRUE(Save("b")) << "a stump alone is cut";
+
+    // The search reads the starts of 64 KiB at a time, 1 to 65,536 bytes behind the stump's start first, each
+    // with what it looks at first: the fixed bytes of this library's start, and a page's first size field.
+    for (const size_t at : {65'536 - 400, 65'536 - 20, 65'536, 65'537}) {
+        for (const Bytes* held : {&page, &another}) {
+            Bytes file = stump;
+            std::ranges::copy(*held, file.begin() + static_cast<ptrdiff_t>(kPageSize + at));
+            folder.Write("doc", file);
+            EXPECT_FALSE(Save("b")) << at << (held == &page ? "" : ", of another writer");
+            EXPECT_EQ(File(), file) << at;
+        }
+    }
+}
+
 TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
     ASSERT_TRUE(Save("a") && Save("b") && Save("c") && Save("d") && Save("e"));
     const Bytes five = File();
@@ -386,12 +419,26 @@ TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
     // The image block begins behind the first, the key check, the users block and four size fields.
     constexpr size_t kInFirstBlock = kFirstSizeField + 4 + 1000;
     constexpr size_t kInImageBlock = kFirstSizeField + 4 + 2000 + 4 + 4 + 7 + 4 * 4 + 100;
-    const auto behindAStump = [&](size_t written, size_t pages) {
+    const auto behindAStump = [&](size_t written, size_t pages, const Bytes& followers) {
         Bytes file = Copy(ByteView(five).first(kPageSize));
         file.insert(file.end(), stump.begin(), stump.begin() + static_cast<ptrdiff_t>(written));
-        file.insert(file.end(), five.begin(), five.begin() + static_cast<ptrdiff_t>(pages * kPageSize));
+        file.insert(file.end(), followers.begin(),
+                    followers.begin() + static_cast<ptrdiff_t>(pages * kPageSize));
         return file;
     };
+    // Pages of another writer, which stores the handles of the record as they were in memory, and of an
+    // older version. The scrambler lays a key stream over the bytes, so a changed bit shows in the same
+    // place.
+    const auto everyPage = [&](size_t at) {
+        Bytes pages = five;
+        for (size_t page = 0; page < 5; ++page) pages[page * kPageSize + at] ^= 1;
+        return pages;
+    };
+    const Bytes anotherWriters = everyPage(kFirstHandle), older = everyPage(0);
+    for (const Bytes* pages : {&anotherWriters, &older}) {
+        folder.Write("doc", *pages);
+        ASSERT_EQ(Pages(), "abcd");
+    }
 
     // A stump cut in its flags, whose host block is stored as the first page of the file. A block is stored
     // under a mask that hangs on its size alone, as zeros show.
@@ -420,9 +467,15 @@ TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
         {"a byte added in a middle page's size field", added(2 * kPageSize + kFirstSizeField + 1), "ab--"},
         {"a whole last page whose size field is damaged", Patched(five, 4 * kPageSize + kFirstSizeField, 6),
          "abcd"},
-        {"a stump with three whole pages behind it", behindAStump(kInFirstBlock, 3), "a---"},
-        {"a stump with one whole page behind it", behindAStump(kInImageBlock, 1), "a---"},
-        {"a stump with two whole pages behind it", behindAStump(kInImageBlock, 2), "a---"},
+        {"a stump with three whole pages behind it", behindAStump(kInFirstBlock, 3, five), "a---"},
+        {"a stump with one whole page behind it", behindAStump(kInImageBlock, 1, five), "a---"},
+        {"a stump with two whole pages behind it", behindAStump(kInImageBlock, 2, five), "a---"},
+        {"a stump with one page of another writer behind it", behindAStump(kInImageBlock, 1, anotherWriters),
+         "a---"},
+        {"a stump with two pages of another writer behind it", behindAStump(kInImageBlock, 2, anotherWriters),
+         "a---"},
+        {"a stump with one older page behind it", behindAStump(kInImageBlock, 1, older), "a---"},
+        {"a stump with two older pages behind it", behindAStump(kInImageBlock, 2, older), "a---"},
         {"the first flags byte lost of the last page", lost(5 * kPageSize - 4), "abcd"},
         {"a stump whose own bytes hold a page", heldInAStump, "abcd"},
     };
