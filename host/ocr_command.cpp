@@ -21,7 +21,8 @@ constexpr std::wstring_view kHelp =
     L"  --no-straighten  do not straighten the pages first\n"
     L"  --help           show this\n"
     L"\n"
-    L"The exit code is 1 when an image could not be read or held no text, and 2 for wrong usage.\n";
+    L"The exit code is 1 when an image could not be loaded or nothing was read, and 2 for wrong usage.\n"
+    L"Nothing is read from a page that holds no text, or more than the recogniser takes (see the README).\n";
 
 constexpr uint16_t kDefaultDpi = 300;
 constexpr long kLowestDpi = 50, kHighestDpi = 2400;
@@ -112,7 +113,10 @@ public:
         if (!pane_.LoadPageImage(image)) {
             return L"not a readable bilevel .tif, or uncompressed .bmp of 1, 4 or 8 bits a pixel";
         }
-        if (!pane_.Recognise(request_.options)) return L"no text found";
+        if (!pane_.Recognise(request_.options)) {
+            return L"nothing read: the page holds no text, or more than the recogniser takes"
+                   L" (see the README)";
+        }
         const std::optional<std::string> plain = pane_.Export(PG_EXPORT_TEXT_FILE);
         const std::optional<std::string> exported = request_.rtf ? pane_.Export(PG_EXPORT_RTF_FILE) : plain;
         if (!plain || !exported) return L"cannot write a temporary file";

@@ -107,7 +107,7 @@ typedef struct TCascadeProgres TCascadeProgres;
  * `result`. What was recognised in a known font is erased from the image. Progress runs from 0 to 100; the
  * callback may be null.
  * 0: no result or data path, no text on the page, a damaged trained file, no memory, more ink than the
- * recogniser's lists take (as on a page of some 35,000 to 48,000 characters of body text; see the README), or
+ * recogniser's lists take (as on a page of some 41,000 to 48,000 characters of body text; see the README), or
  * cancelled: a page of which a part was not read is not reported read. `result` may then hold some lines
  * without their fonts, and is best emptied. A trained file that is missing counts as empty. */
 int32_t WINAPI MainRecognitionProcess(TRecognitionParams params, HGLOBAL image, const char* dataPath,
@@ -209,7 +209,7 @@ typedef struct TRecognitionOptions {
  * is dropped in favour of it. A page that is recognised already gives 1 at once. After 0, which is also the
  * answer for a page without text, the page is as it was. A page is recognised whole or not at all: 0 also for
  * one that MainRecognitionProcess refuses as too much ink, and for one that reads as more than 65,536
- * characters, which a stored page cannot hold.
+ * characters besides spaces, which a stored page cannot hold.
  *
  * `status` and `cancel` may be null. With a status window, a progress bar is drawn into it and the thread's
  * messages are dispatched meanwhile. `*cancel` is set to 0, and any other value in it cancels. So does

@@ -53,7 +53,8 @@ TEST_F(Host, NamesEachBadFileAndReadsTheOthers) {
     EXPECT_NE(Read("good.txt").find("ma mały sad"), std::string::npos) << Read("good.txt");
     const std::string errors = Read("stderr");
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 3) << errors;
-    EXPECT_NE(errors.find("blank.bmp: no text found"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("blank.bmp: nothing read: the page holds no text, or more than"), std::string::npos)
+        << errors;
 
     EXPECT_EQ(Run("ocr --rtf --out . good.bmp"), 0);
     EXPECT_TRUE(Read("good.rtf").starts_with("{\\rtf1"));

@@ -195,20 +195,13 @@ TEST(RecognisedPage, ComesBackAsItWasKeptThoughMostOfItIsBlack) {
     }
 }
 
-/// One that was not all read, or whose text cannot all be stored, is left as it was.
+/// One that was not all read is left as it was.
 TEST(OverfullPage, IsNotReportedRead) {
     const auto pictured = [](bool hatched) {
         TPagePainter painter(4000, 1400);
         painter.Text(100, 60, "Above the picture");
         if (hatched) painter.Hatch(0, 200, 4000, 830);
         painter.Text(100, 1150, "Below the picture");
-        return painter.Take();
-    };
-    const auto dotted = [] {
-        TPagePainter painter(6000, 5600);
-        std::string text;
-        for (int i = 0; i < 15000; ++i) text += "l.l.l. ";
-        painter.Column(20, 20, 5960, text, {.points = 8});
         return painter.Take();
     };
     const struct {
@@ -218,7 +211,6 @@ TEST(OverfullPage, IsNotReportedRead) {
     } cases[] = {
         {"the text alone", pictured(false), "AbovethepictureBelowthepicture"},
         {"the text around a picture of more runs than a list holds", pictured(true), ""},
-        {"more characters than a stored line can name", dotted(), ""},
     };
     const TTestPane pane;
     pane.UseTrainedFiles();

@@ -231,4 +231,36 @@ TEST_F(Recognition, TheStepsRunOnTheirOwnAndMovePicturesOutOfTheImage) {
     EXPECT_EQ(progress.Depth(), 0);
 }
 
+TEST_F(Recognition, TheLayoutFailsWhereItsListsCannotHoldThePage) {
+    // The layout's run store takes 1,638,000 runs, and its object list 511,500 objects.
+    const auto hatched = [](int rows) {
+        TPagePainter painter(4000, rows);
+        painter.Hatch(0, 0, 4000, rows);
+        return painter.Take();
+    };
+    const auto specked = [](int rows) {
+        TPagePainter painter(2000, rows);
+        for (int y = 0; y < rows; y += 2) {
+            for (int x = 0; x < 2000; x += 2) painter.Rect(x, y, 1, 1);
+        }
+        return painter.Take();
+    };
+    const struct {
+        const char* what;
+        TRKDib page;
+        int32_t found;
+    } cases[] = {
+        {"2,000 runs a row on 800 rows", hatched(800), 1},
+        {"the same on 830 rows", hatched(830), 0},
+        {"1,000 specks a row on 500 rows of them", specked(1000), 1},
+        {"the same on 520 rows", specked(1040), 0},
+    };
+    for (const auto& c : cases) {
+        TPageContainer layout;
+        TWatcher watcher;
+        TCascadeProgres progress(TWatcher::Report, &watcher);
+        EXPECT_EQ(PageAnalisis(c.page.Handle(), dataPath.c_str(), &layout, &progress), c.found) << c.what;
+    }
+}
+
 }  // namespace

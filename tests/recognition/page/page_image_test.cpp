@@ -98,6 +98,33 @@ TEST(PageImage, IsRefusedWhenDamagedAndThePageStays) {
     EXPECT_FALSE(TPG_WndContainer::IsSoundImage(container.WriteImage())) << "more lines than a page can have";
 }
 
+TEST(PageImage, HoldsAPageOnlyWhenItsLinesComeBackAsTheyWere) {
+    const struct {
+        const char* what;
+        std::vector<TLineHandle> lines;
+        bool fits;
+    } cases[] = {
+        {"65,536 characters", {{0, 32767, 0, 0, 0}, {32768, 65535, 0, 0, 50}}, true},
+        {"a line that ends past character 65,535", {{0, 32767, 0, 0, 0}, {32768, 65536, 0, 0, 50}}, false},
+        {"a line that begins past it",
+         {{0, 32767, 0, 0, 0}, {32768, 65535, 0, 0, 50}, {65536, 65536, 0, 0, 100}},
+         false},
+    };
+    for (const auto& c : cases) {
+        TPG_WndContainer container, loaded;
+        Fill(container);
+        TOCRContainer& page = container.Page();
+        page.lines.Clear();
+        while (page.text.Count() <= c.lines.back().last) page.text.Append({'l', 0, 0, 1});
+        for (const TLineHandle& line : c.lines) page.lines.Append(line);
+
+        EXPECT_EQ(container.FitsImage(), c.fits) << c.what;
+        const bool same = loaded.LoadImage(container.WriteImage()) &&
+                          Records(loaded.Page().lines) == Records(container.Page().lines);
+        EXPECT_EQ(same, c.fits) << c.what;
+    }
+}
+
 TEST(PageImage, HasAPlanarFormOfTheCharacters) {
     TPG_WndContainer from, to;
     Fill(from);
