@@ -41,14 +41,13 @@ void DrawColorDib(HDC dc, ByteView image, const RECT& destination, const RECT& s
     const TCountedBlock block = TCountedBlock::CopyOf(image);
     const TBMPHandle checked(block.Handle());
     if (!checked.HasImage() || checked.TotalSize() > image.size()) return;
-    // GDI looks for the palette wherever the header says that it ends.
+    // GDI looks for the palette wherever the header says that it ends, and draws nothing for a header that
+    // gives no planes.
     auto* info = static_cast<BITMAPINFO*>(block.Handle());
     info->bmiHeader.biSize = kDibHeaderSize;
-    const RECT from = IsRectEmpty(&source) ? RECT{0, 0, checked.Width() - 1, checked.LastRow()} : source;
-    // GDI counts the source rows of such an image from its bottom.
-    StretchDIBits(dc, destination.left, destination.top, WidthOf(destination), HeightOf(destination),
-                  from.left, checked.LastRow() - from.bottom, WidthOf(from), HeightOf(from), checked.Bits(),
-                  info, DIB_RGB_COLORS, SRCCOPY);
+    info->bmiHeader.biPlanes = 1;
+    const TDibRows rows = {checked.Bits(), checked.Width(), checked.Height(), checked.Stride(), false};
+    DrawColorRows(dc, *info, rows, destination, source);
 }
 
 void DrawOutline(HDC dc, const RECT& rect) {

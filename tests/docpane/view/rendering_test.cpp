@@ -125,6 +125,13 @@ TEST_F(Rendering, ShowsPhotosOrTheirPlaceholders) {
     EXPECT_EQ(InkIn(canvas, canvas.Whole()), 100 * 60);
 }
 
+TEST_F(Rendering, DrawsAPictureWhoseHeaderGivesNoPlanes) {
+    Bytes image = RedImage();
+    image[offsetof(BITMAPINFOHEADER, biPlanes)] = 0;
+    AddPicture({10, 10, 109, 19}, std::move(image));
+    EXPECT_EQ(Draw().Count(kRed), 100 * 10);
+}
+
 TEST_F(Rendering, DrawsA1BitPictureUpToTheColumnThatStartsOnItsBoxsEdge) {
     const Art art = {"##.#..##", ".#....#.", "..####..", "#......#"};
     const TRKDib image = PageFromArt(art);
