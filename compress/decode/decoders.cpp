@@ -49,7 +49,7 @@ bool ReadHeader(TDecoderInput& input, const TCoder_ReadableOnly& stream, TCodedH
 void DecodeByMethod(const TCodedHeader& header, TDecoderInput& input, TDecoderOutput& output) {
     switch (header.method) {
         case Method::Stored:
-            while (!output.IsComplete()) output.Put(input.TakeByte());
+            while (!output.IsDone()) output.Put(input.TakeByte());
             break;
         case Method::Shrunk: unshrink(input, output); break;
         case Method::Imploded: explode(input, output, header.flags); break;
@@ -73,8 +73,7 @@ TCountedBlock DecodeStream(TCoder_ReadableOnly& stream, uint64_t most) noexcept 
         if (!plain.Open()) return;
         TDecoderOutput output(plain, header.plainSize);
         DecodeByMethod(header, input, output);
-        if (output.IsComplete() && plain.Length() == header.plainSize && !input.Exhausted() &&
-            output.Crc() == header.crc)
+        if (plain.Length() == header.plainSize && !input.Exhausted() && output.Crc() == header.crc)
             block = plain.Detach();
     });
     return block;

@@ -152,6 +152,16 @@ TEST(Streams, TakeNoBlockPastTheLargestAndTellNobody) {
     EXPECT_TRUE(messages.Take().empty());
 }
 
+TEST(Streams, AskForNoMoreMemoryOnceItRanOut) {
+    TMessageLog messages;
+    TCoder_ReadWrite stream(100000, TCoder_ReadWrite::Growable);
+    ASSERT_TRUE(stream.Open() && stream.WriteAll(Bytes(100000, 7)));
+    const TMemoryCeiling ceiling(150000);
+    for (int write = 0; write < 3; ++write) EXPECT_EQ(stream.Write(Bytes(10)), 0u) << write;
+    EXPECT_EQ(messages.Take().size(), 1u);
+    EXPECT_EQ(stream.Length(), 100000u);
+}
+
 TEST(ZipLocalHeader, HasTheFieldsInTheirPlaces) {
     TCoder_ReadWrite output(100, TCoder_ReadWrite::Fixed);
     ASSERT_TRUE(output.Open());
@@ -189,6 +199,22 @@ TEST(CoderExports, FreeAHandedOverSourceUnlessCodingFails) {
     static_cast<uint8_t*>(out)[codedSize / 2] ^= 1;
     EXPECT_EQ(RK_Decode(out, codedSize, &block, &size, 1), 1);
     EXPECT_TRUE(!block && size == 0);
+    EXPECT_EQ(CountedBytes(), before);
+}
+
+TEST(CoderExports, TellTheUserOnceWhenMemoryRunsOutWhileDecoding) {
+    // Past its first 16 MB, the plain block grows as the payload gives bytes: here the growth fails.
+    const TCountedBlock coded = CodeBlock(Bytes(24 << 20));
+    const uint32_t before = CountedBytes();
+    TMessageLog messages;
+    HGLOBAL out = &messages;
+    uint32_t size = 7;
+    {
+        const TMemoryCeiling ceiling(20 << 20);
+        EXPECT_EQ(RK_Decode(coded.Handle(), coded.Size(), &out, &size, 0), 1);
+    }
+    EXPECT_TRUE(!out && size == 0);
+    EXPECT_EQ(messages.Take(), TMessageLog::Messages{"UWAGA: Brak pamięci!!!\nZabrakło 24606 KB"});
     EXPECT_EQ(CountedBytes(), before);
 }
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "compress/crc32.h"
+#include "compress/decode/decoders.h"
 #include "compress/encode/compress_block.h"
+#include "foundation/byte_reader.h"
 #include "foundation/byte_writer.h"
 #include "tests/support/injected_fault.h"
+#include "tests/support/message_log.h"
 
 using namespace std::string_literals;
 
@@ -211,6 +214,30 @@ TEST(Decoders, TakeMemoryAsThePayloadGivesBytes) {
     const TAllocationWatch watch;
     EXPECT_FALSE(Decode(header, payload.bytes));
     EXPECT_LT(watch.Largest(), header.plainSize / 4);
+}
+
+TEST(Decoders, EndABlockWhoseOutputCannotGrow) {
+    const TCountedBlock coded = CodeBlock(Bytes(24 << 20));
+    TMessageLog messages;
+    const TMemoryCeiling ceiling(20 << 20);
+    EXPECT_FALSE(DecodeBlock(coded.Span(), kLongestCodedInput));
+    EXPECT_EQ(messages.Take().size(), 1u);
+}
+
+TEST(Decoders, StopOnceTheirOutputRefusesBytes) {
+    const uint32_t plainSize = 4'000'000;
+    const TCountedBlock coded = CodeBlock(Bytes(plainSize));
+    const TCodedHeader header = TByteReader(coded.Span()).Read<TCodedHeader>();
+    TCoder_ReadableOnly payload(coded.Span().subspan(sizeof header));
+    TDecoderInput input(payload);
+    input.SetBudget(header.payloadSize);
+    // The first flush of the window leaves the most of it behind.
+    TCoder_ReadWrite plain(10, TCoder_ReadWrite::Fixed);
+    ASSERT_TRUE(plain.Open());
+    TDecoderOutput output(plain, plainSize);
+    explode(input, output, header.flags);
+    Bytes rest(header.payloadSize);
+    EXPECT_GT(payload.Read(rest), header.payloadSize * 9 / 10);
 }
 
 }  // namespace
