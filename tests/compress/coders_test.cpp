@@ -58,6 +58,15 @@ TEST(Coder, RoundTripsAtEverySizeWhereItsBehaviourChanges) {
     EXPECT_LT(coded.Size(), page.BlockSize() / 8);
 }
 
+TEST(Coder, PacksNoBlockPast16MBThatCannotBeReadBack) {
+    // A short period is what the coder packs best: each longest match costs 18 bits.
+    Bytes plain(20 << 20);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = i % 2 ? 0x5A : 0xC3;
+    const TCountedBlock coded = CodeBlock(plain);
+    EXPECT_GT(plain.size() / HeaderOf(coded).payloadSize, 140u);
+    EXPECT_TRUE(DecodesTo(coded, plain));
+}
+
 TEST(Coder, ChoosesTheSmallestMethodAndItsDictionary) {
     const struct {
         const char* what;
