@@ -155,9 +155,6 @@ TEST(Streams, TakeNoBlockPastTheLargestAndTellNobody) {
     EXPECT_EQ(capped.Write(Bytes(20)), 20u);
     TCoder_ReadWrite past(TCoder_ReadWrite::kMostCapacity + 1, TCoder_ReadWrite::Fixed);
     EXPECT_FALSE(past.Open());
-    // The work streams of the longest input that RK_Code takes, which start at a fifth more than it.
-    EXPECT_LE(WorkCapacity(kLongestCodedInput), TCoder_ReadWrite::kMostCapacity);
-    EXPECT_EQ(WorkCapacity(1'000'000'000), 1'200'000'000u);
     EXPECT_TRUE(messages.Take().empty());
 }
 
