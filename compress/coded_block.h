@@ -21,7 +21,7 @@ static_assert(sizeof(TCodedHeader) == 16);
 /// The smallest coded block that the methods give; none for no bytes and when memory runs out.
 TCountedBlock CodeBlock(ByteView plain) noexcept;
 
-/// Of the plain bytes of a block, the first 16 MB are bounded by its kind alone, and are taken up front.
+/// The first 16 MB of a block's plain bytes are taken up front, and held to no multiple of its payload.
 constexpr uint64_t kPlainBytesUpFront = 16 << 20;
 
 /// Past them, a block unpacks to at most so many plain bytes for each byte of its payload. The library's
@@ -34,8 +34,8 @@ constexpr uint64_t kMostExpansion = 256;
 /// declares more than `most` plain bytes, the most that the caller's kind of block can hold, or more than
 /// kMostExpansion times its payload past kPlainBytesUpFront. Past those first bytes, memory is taken as the
 /// payload gives bytes, the block doubling as it fills, so a block that declares more than it gives costs
-/// the last two blocks of that doubling: 100 MB given by a block that declares 110 MB take blocks of 64 and
-/// 110 MB, of which 126 MB are touched.
+/// the last two blocks of that doubling at once: 100 MB given by a block that declares 110 MB take 174 MB,
+/// blocks of 64 and 110 MB, of which the process touches 126 MB.
 TCountedBlock DecodeBlock(ByteView coded, uint64_t most) noexcept;
 
 /// The first `count` plain bytes of a coded block, or all when it has fewer; fewer still, or none, when it is
