@@ -72,7 +72,10 @@ bool TCoder_ReadWrite::GrowTo(uint64_t needed) {
     while (capacity < needed) capacity *= 2;
     capacity = std::min<uint64_t>(capacity, most_);
     TCountedBlock grown = StreamBlock(capacity);
-    if (!grown) return false;
+    if (!grown) {
+        outOfMemory_ = true;
+        return false;
+    }
     MemCopy(grown.Span().data(), block_.Span().data(), length_);
     block_ = std::move(grown);
     capacity_ = static_cast<size_t>(capacity);
@@ -80,7 +83,7 @@ bool TCoder_ReadWrite::GrowTo(uint64_t needed) {
 }
 
 size_t TCoder_ReadWrite::Write(ByteView bytes) {
-    if (closed_) return 0;
+    if (closed_ || outOfMemory_) return 0;
     const uint64_t end = uint64_t{position_} + bytes.size();
     if (end > capacity_ && growth_ == Growable && !GrowTo(end)) return 0;
 

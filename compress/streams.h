@@ -52,7 +52,8 @@ public:
     void Close();
 
     /// The number of bytes taken. A fixed stream takes what fits; one that cannot grow, for lack of memory or
-    /// past its most, takes nothing.
+    /// past its most, takes nothing. Once memory has run out, it takes nothing more and asks for none, so
+    /// that the user is told once.
     size_t Write(ByteView bytes);
     bool WriteAll(ByteView bytes) { return Write(bytes) == bytes.size(); }
     bool PutByte(uint8_t byte) { return WriteAll(BytesOf(byte)); }
@@ -87,6 +88,7 @@ private:
     size_t position_ = 0;
     size_t length_ = 0;
     bool closed_ = true;
+    bool outOfMemory_ = false;
 };
 
 /// The size in which the coders take their input.

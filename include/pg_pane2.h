@@ -64,9 +64,10 @@ void WINAPI PG_MEM_COPY_PTR_TO_GH(HGLOBAL block, int32_t offset, int32_t count, 
  * The result is 0, with the outputs untouched, without a source or a length. Otherwise it is 1, and a failure
  * (no memory, a source shorter than `length`, a damaged coded block) shows as 0 in both outputs.
  * `release` other than 0 hands the source over to be freed; only a failed RK_Code leaves it with the host.
- * RK_Code takes at most 2,147,202,624 bytes, and a block that declares more plain bytes is damaged. RK_Decode
- * takes memory as the payload gives bytes, beyond its first 16 MB, so that a block which declares more than
- * its payload holds costs little more than what it holds. */
+ * RK_Code takes at most 2,147,202,624 bytes, and a block that declares more plain bytes is damaged. So is one
+ * that declares more than 16 MB and more than 256 plain bytes for each byte of its payload; RK_Code packs 142
+ * to 1 at best. Beyond its first 16 MB, RK_Decode takes memory as the payload gives bytes, the block doubling
+ * as it fills, so that 100 MB given by a block which declares 110 MB take blocks of 64 and 110 MB at once. */
 int32_t WINAPI RK_Code(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength, uint32_t release);
 int32_t WINAPI RK_Decode(HGLOBAL source, uint32_t length, HGLOBAL* out, uint32_t* outLength,
                          uint32_t release);

@@ -12,7 +12,8 @@ public:
     /// Of the bytes decoded, the first `plainSize` go to the stream.
     TDecoderOutput(TCoder_ReadWrite& stream, uint32_t plainSize) : stream_(stream), plainSize_(plainSize) {}
 
-    bool IsComplete() const { return flushed_ + fill_ >= plainSize_; }
+    /// Once all the plain bytes are out, or the stream has refused some, no more are wanted.
+    bool IsDone() const { return refused_ || flushed_ + fill_ >= plainSize_; }
 
     void Put(uint8_t byte) {
         window_[fill_++] = byte;
@@ -32,7 +33,10 @@ public:
 
     void FlushOutput() {
         const uint32_t room = plainSize_ - std::min(flushed_, plainSize_);
-        crc_.UpdateCrc32({window_, stream_.Write({window_, std::min(fill_, room)})});
+        const uint32_t offered = std::min(fill_, room);
+        const size_t taken = stream_.Write({window_, offered});
+        refused_ = refused_ || taken < offered;
+        crc_.UpdateCrc32({window_, taken});
         flushed_ += fill_;
         fill_ = 0;
     }
@@ -47,6 +51,7 @@ private:
     uint32_t plainSize_;
     uint32_t flushed_ = 0;
     uint32_t fill_ = 0;
+    bool refused_ = false;
     TCrc32 crc_;
     uint8_t window_[kWindowSize] = {};
 };

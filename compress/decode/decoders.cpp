@@ -10,10 +10,6 @@ namespace {
 /// The longest copy of a reduced payload has 385 bytes and costs 8 bits, that of an imploded one 321 for 17.
 constexpr uint64_t kReducedExpansion = 385, kImplodedExpansion = 152;
 
-/// Room for the plain bytes of a page's blocks, as a rule, and little beside the hundreds of megabytes that a
-/// short payload can claim.
-constexpr size_t kOutputUpFront = 16 << 20;
-
 /// No payload of this size and method gives more. Nothing for an unknown method.
 std::optional<uint64_t> MostPlainBytes(const TCodedHeader& header) {
     const uint64_t size = header.payloadSize;
@@ -33,13 +29,15 @@ std::optional<uint64_t> MostPlainBytes(const TCodedHeader& header) {
     return std::nullopt;
 }
 
+/// False for a header that cannot be true, and for one that claims more than the library unpacks.
 bool IsPlausible(const TCodedHeader& header, size_t blockLength) {
     const std::optional<uint64_t> most = MostPlainBytes(header);
     return header.payloadSize <= blockLength - sizeof header && most && header.plainSize <= *most &&
+           header.plainSize <= std::max(kPlainBytesUpFront, header.payloadSize * kMostExpansion) &&
            header.plainSize <= TCoder_ReadWrite::kMostCapacity;
 }
 
-/// The payload's budget is set. False when the header cannot be true.
+/// The payload's budget is set. False when the header is not plausible.
 bool ReadHeader(TDecoderInput& input, const TCoder_ReadableOnly& stream, TCodedHeader& header) {
     if (!input.ReadInputBytes(WritableBytesOf(header)) || !IsPlausible(header, stream.Length())) return false;
     input.SetBudget(header.payloadSize);
@@ -49,7 +47,7 @@ bool ReadHeader(TDecoderInput& input, const TCoder_ReadableOnly& stream, TCodedH
 void DecodeByMethod(const TCodedHeader& header, TDecoderInput& input, TDecoderOutput& output) {
     switch (header.method) {
         case Method::Stored:
-            while (!output.IsComplete()) output.Put(input.TakeByte());
+            while (!output.IsDone()) output.Put(input.TakeByte());
             break;
         case Method::Shrunk: unshrink(input, output); break;
         case Method::Imploded: explode(input, output, header.flags); break;
@@ -68,13 +66,12 @@ TCountedBlock DecodeStream(TCoder_ReadableOnly& stream, uint64_t most) noexcept 
     TCountedBlock block;
     Guarded([&] {
         // A header may claim more than its payload gives: past the first bytes, memory is taken as they come.
-        const size_t first = std::min<size_t>(header.plainSize, kOutputUpFront);
+        const size_t first = std::min<size_t>(header.plainSize, kPlainBytesUpFront);
         TCoder_ReadWrite plain(first, TCoder_ReadWrite::Growable, header.plainSize);
         if (!plain.Open()) return;
         TDecoderOutput output(plain, header.plainSize);
         DecodeByMethod(header, input, output);
-        if (output.IsComplete() && plain.Length() == header.plainSize && !input.Exhausted() &&
-            output.Crc() == header.crc)
+        if (plain.Length() == header.plainSize && !input.Exhausted() && output.Crc() == header.crc)
             block = plain.Detach();
     });
     return block;

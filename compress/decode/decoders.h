@@ -1,7 +1,7 @@
 // The decoders of the seven methods.
 //
 // Each runs until the output is complete, and stops short of that when the payload ends early or makes no
-// sense. None relies on anything in the payload.
+// sense, or when the output's stream refuses bytes. None relies on anything in the payload.
 #pragma once
 
 #include "compress/coded_block.h"

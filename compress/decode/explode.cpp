@@ -27,7 +27,7 @@ void explode(TDecoderInput& input, TDecoderOutput& output, uint16_t flags) {
     const int lowBits = LowDistanceBits(flags);
     const uint32_t shortestMatch = ShortestMatch(flags);
 
-    while (!input.Exhausted() && !output.IsComplete()) {
+    while (!input.Exhausted() && !output.IsDone()) {
         if (input.Take(1)) {
             output.Put(trees->literals ? trees->literals->DecodeTreeSymbol(input) : input.TakeByte());
             continue;

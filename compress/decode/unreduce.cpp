@@ -48,7 +48,7 @@ void unreduce(TDecoderInput& input, TDecoderOutput& output, int factor) {
     const uint32_t lengthMask = (1u << lengthBits) - 1;
 
     TFollowerReader bytes(input);
-    while (!output.IsComplete()) {
+    while (!output.IsDone()) {
         const uint8_t byte = bytes.Next();
         const uint32_t copy = byte == kEscape ? bytes.Next() : 0;
         uint32_t length = copy & lengthMask;

@@ -19,7 +19,7 @@ public:
         firstByte_ = static_cast<uint8_t>(oldCode_);
         output_.Put(firstByte_);
 
-        while (!output_.IsComplete()) {
+        while (!output_.IsDone()) {
             const uint16_t code = TakeCode();
             if (input_.Exhausted()) return;
             if (!(code == kControlCode ? Obey(TakeCode()) : PutString(code))) return;

@@ -12,6 +12,12 @@ namespace {
 /// Only in a short input do the implode coder's trees cost enough to give the shrink coder a chance.
 constexpr size_t kLongestToShrink = 512;
 
+/// What the coders' own streams start with for an input of this length: a fifth more, when that is more than
+/// the margin, and never more than a stream holds.
+size_t WorkCapacity(size_t length) {
+    return std::min(length + std::max<size_t>(kCodingMargin, length / 5), TCoder_ReadWrite::kMostCapacity);
+}
+
 constexpr uint32_t kZipLocalSignature = 0x04034B50;
 
 /// One coding. A step that fails notes why, and returns false.
@@ -88,10 +94,6 @@ private:
 };
 
 }  // namespace
-
-size_t WorkCapacity(size_t length) {
-    return std::min(length + std::max<size_t>(kCodingMargin, length / 5), TCoder_ReadWrite::kMostCapacity);
-}
 
 CoderError CompressBlock(TCoder_ReadableOnly& input, TCoder_ReadWrite& output,
                          std::optional<Method> request) {

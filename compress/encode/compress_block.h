@@ -11,10 +11,6 @@ constexpr uint32_t kCodingMargin = 250000;
 /// The longest input whose coding gets its streams.
 constexpr size_t kLongestCodedInput = TCoder_ReadWrite::kMostCapacity - kCodingMargin;
 
-/// What the coders' own streams start with for an input of this length: a fifth more, when that is more than
-/// the margin, and never more than a stream holds.
-size_t WorkCapacity(size_t length);
-
 /// Writes a coded block at the output's position. `request` names the one coder to try; without it the shrink
 /// coder competes for short inputs and the implode coder for all. What does not get smaller is stored.
 CoderError CompressBlock(TCoder_ReadableOnly& input, TCoder_ReadWrite& output,

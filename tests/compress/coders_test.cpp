@@ -58,6 +58,15 @@ TEST(Coder, RoundTripsAtEverySizeWhereItsBehaviourChanges) {
     EXPECT_LT(coded.Size(), page.BlockSize() / 8);
 }
 
+TEST(Coder, PacksNoBlockPast16MBThatCannotBeReadBack) {
+    // A short period is what the coder packs best: each longest match costs 18 bits.
+    Bytes plain(20 << 20);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = i % 2 ? 0x5A : 0xC3;
+    const TCountedBlock coded = CodeBlock(plain);
+    EXPECT_GT(plain.size() / HeaderOf(coded).payloadSize, 140u);
+    EXPECT_TRUE(DecodesTo(coded, plain));
+}
+
 TEST(Coder, ChoosesTheSmallestMethodAndItsDictionary) {
     const struct {
         const char* what;
@@ -146,10 +155,17 @@ TEST(Streams, TakeNoBlockPastTheLargestAndTellNobody) {
     EXPECT_EQ(capped.Write(Bytes(20)), 20u);
     TCoder_ReadWrite past(TCoder_ReadWrite::kMostCapacity + 1, TCoder_ReadWrite::Fixed);
     EXPECT_FALSE(past.Open());
-    // The work streams of the longest input that RK_Code takes, which start at a fifth more than it.
-    EXPECT_LE(WorkCapacity(kLongestCodedInput), TCoder_ReadWrite::kMostCapacity);
-    EXPECT_EQ(WorkCapacity(1'000'000'000), 1'200'000'000u);
     EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST(Streams, AskForNoMoreMemoryOnceItRanOut) {
+    TMessageLog messages;
+    TCoder_ReadWrite stream(100000, TCoder_ReadWrite::Growable);
+    ASSERT_TRUE(stream.Open() && stream.WriteAll(Bytes(100000, 7)));
+    const TMemoryCeiling ceiling(150000);
+    for (int write = 0; write < 3; ++write) EXPECT_EQ(stream.Write(Bytes(10)), 0u) << write;
+    EXPECT_EQ(messages.Take().size(), 1u);
+    EXPECT_EQ(stream.Length(), 100000u);
 }
 
 TEST(ZipLocalHeader, HasTheFieldsInTheirPlaces) {
@@ -189,6 +205,22 @@ TEST(CoderExports, FreeAHandedOverSourceUnlessCodingFails) {
     static_cast<uint8_t*>(out)[codedSize / 2] ^= 1;
     EXPECT_EQ(RK_Decode(out, codedSize, &block, &size, 1), 1);
     EXPECT_TRUE(!block && size == 0);
+    EXPECT_EQ(CountedBytes(), before);
+}
+
+TEST(CoderExports, TellTheUserOnceWhenMemoryRunsOutWhileDecoding) {
+    // Past its first 16 MB, the plain block grows as the payload gives bytes: here the growth fails.
+    const TCountedBlock coded = CodeBlock(Bytes(24 << 20));
+    const uint32_t before = CountedBytes();
+    TMessageLog messages;
+    HGLOBAL out = &messages;
+    uint32_t size = 7;
+    {
+        const TMemoryCeiling ceiling(20 << 20);
+        EXPECT_EQ(RK_Decode(coded.Handle(), coded.Size(), &out, &size, 0), 1);
+    }
+    EXPECT_TRUE(!out && size == 0);
+    EXPECT_EQ(messages.Take(), TMessageLog::Messages{"UWAGA: Brak pamięci!!!\nZabrakło 24606 KB"});
     EXPECT_EQ(CountedBytes(), before);
 }
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "compress/crc32.h"
+#include "compress/decode/decoders.h"
 #include "compress/encode/compress_block.h"
+#include "foundation/byte_reader.h"
 #include "foundation/byte_writer.h"
 #include "tests/support/injected_fault.h"
+#include "tests/support/message_log.h"
 
 using namespace std::string_literals;
 
@@ -203,14 +206,62 @@ TEST(Decoders, TakeNoMemoryForMoreThanTheCallerCanHold) {
     }
 }
 
+TEST(Decoders, PastTheirFirst16MBTakeAtMost256TimesTheirPayload) {
+    const struct {
+        const char* what;
+        uint32_t payloadSize, plainSize;
+        Method method;
+        bool taken;
+    } cases[] = {
+        {"16 MB of a short payload", 10000, 16 << 20, Method::Shrunk, true},
+        {"a byte more", 10000, (16 << 20) + 1, Method::Shrunk, false},
+        {"256 times the payload", 100000, 25'600'000, Method::Reduced1, true},
+        {"a byte more", 100000, 25'600'001, Method::Reduced1, false},
+    };
+    TMessageLog messages;
+    for (const auto& c : cases) {
+        TByteWriter block;
+        block.Write(TCodedHeader{c.payloadSize, c.plainSize, 0, c.method});
+        block.Put(Bytes(c.payloadSize));
+        const TAllocationWatch watch;
+        EXPECT_FALSE(DecodeBlock(block.View(), kLongestCodedInput)) << c.what;
+        EXPECT_EQ(watch.Largest() > 0, c.taken) << c.what;
+    }
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 TEST(Decoders, TakeMemoryAsThePayloadGivesBytes) {
-    // 12,000 codes could be strings of up to 12,000 bytes each; these are single bytes.
+    // 250,000 codes could be strings of up to 8,192 bytes each; these are single bytes.
     TPayload payload;
-    for (int i = 0; i < 12000; ++i) payload.Put(9, {'a'});
+    for (int i = 0; i < 250000; ++i) payload.Put(9, {'a'});
     const TCodedHeader header = {uint32_t(payload.bytes.size()), 70'000'000, 0, Method::Shrunk};
     const TAllocationWatch watch;
     EXPECT_FALSE(Decode(header, payload.bytes));
     EXPECT_LT(watch.Largest(), header.plainSize / 4);
+}
+
+TEST(Decoders, EndABlockWhoseOutputCannotGrow) {
+    const TCountedBlock coded = CodeBlock(Bytes(24 << 20));
+    TMessageLog messages;
+    const TMemoryCeiling ceiling(20 << 20);
+    EXPECT_FALSE(DecodeBlock(coded.Span(), kLongestCodedInput));
+    EXPECT_EQ(messages.Take().size(), 1u);
+}
+
+TEST(Decoders, StopOnceTheirOutputRefusesBytes) {
+    const uint32_t plainSize = 4'000'000;
+    const TCountedBlock coded = CodeBlock(Bytes(plainSize));
+    const TCodedHeader header = TByteReader(coded.Span()).Read<TCodedHeader>();
+    TCoder_ReadableOnly payload(coded.Span().subspan(sizeof header));
+    TDecoderInput input(payload);
+    input.SetBudget(header.payloadSize);
+    // The first flush of the window leaves the most of it behind.
+    TCoder_ReadWrite plain(10, TCoder_ReadWrite::Fixed);
+    ASSERT_TRUE(plain.Open());
+    TDecoderOutput output(plain, plainSize);
+    explode(input, output, header.flags);
+    Bytes rest(header.payloadSize);
+    EXPECT_GT(payload.Read(rest), header.payloadSize * 9 / 10);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <array>
 
+#include "compress/coded_block.h"
 #include "docpane/storage/packed_block.h"
 #include "docpane/storage/page_content.h"
+#include "foundation/byte_writer.h"
 
 /// The plain bytes of any block of a transfer record; none for a damaged one.
 inline std::optional<Bytes> PlainOf(ByteView block) {
@@ -13,6 +15,26 @@ inline std::optional<Bytes> PlainOf(ByteView block) {
     const std::optional<TUnpackedBlock> plain = UnpackBlock(block, anyBlock);
     if (!plain) return std::nullopt;
     return Bytes(plain->View().begin(), plain->View().end());
+}
+
+/// A packed block of `codes` literal codes that claims `claimed` plain bytes, as their strings could give;
+/// its plain bytes begin with `head`.
+inline Bytes ClaimingBlock(ByteView head, uint32_t claimed, size_t codes = 12000) {
+    Bytes payload;
+    for (size_t i = 0, bit = 0; i < codes; ++i) {
+        const uint32_t code = i < head.size() ? head[i] : 'a';
+        for (int b = 0; b < 9; ++b, ++bit) {
+            if (bit % 8 == 0) payload.push_back(0);
+            payload.back() |= (code >> b & 1) << bit % 8;
+        }
+    }
+    TByteWriter out;
+    out.Write(static_cast<uint32_t>(9 + sizeof(TCodedHeader) + payload.size()));
+    out.Write(uint32_t{0xAA7FF733});
+    out.Write(uint8_t{0});
+    out.Write(TCodedHeader{static_cast<uint32_t>(payload.size()), claimed, 0, Method::Shrunk});
+    out.Put(payload);
+    return out.Release();
 }
 
 /// Left, top, right, bottom, in a form that can be compared and printed.

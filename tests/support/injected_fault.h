@@ -22,6 +22,24 @@ private:
     static inline int remaining_;
 };
 
+/// Refuses every block of global memory of more than `bytes` while it lives, as a system does whose memory
+/// has run out for large blocks; smaller ones are granted.
+class TMemoryCeiling {
+public:
+    explicit TMemoryCeiling(uint64_t bytes) {
+        ceiling_ = bytes;
+        faultHook = [](FaultPoint reached, uint64_t asked) {
+            return reached == FaultPoint::Allocation && asked > ceiling_;
+        };
+    }
+    ~TMemoryCeiling() { faultHook = nullptr; }
+    TMemoryCeiling(const TMemoryCeiling&) = delete;
+    TMemoryCeiling& operator=(const TMemoryCeiling&) = delete;
+
+private:
+    static inline uint64_t ceiling_;
+};
+
 /// Watches the memory that the library asks for while it lives, blocks of global memory and the standard
 /// containers alike, and grants it all: the largest request, and how many asked for `threshold` bytes or
 /// more.

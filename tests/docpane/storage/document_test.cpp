@@ -197,42 +197,49 @@ TEST(Transfer, RefusesAPageWithAnyDamagedBlock) {
     }
 }
 
-/// A packed block of 12,000 literal codes that claims `claimed` plain bytes, as their strings could give; its
-/// plain bytes begin with `head`.
-Bytes ClaimingBlock(ByteView head, uint32_t claimed) {
-    Bytes payload;
-    for (size_t i = 0, bit = 0; i < 12000; ++i) {
-        const uint32_t code = i < head.size() ? head[i] : 'a';
-        for (int b = 0; b < 9; ++b, ++bit) {
-            if (bit % 8 == 0) payload.push_back(0);
-            payload.back() |= (code >> b & 1) << bit % 8;
-        }
-    }
-    TByteWriter out;
-    out.Write(static_cast<uint32_t>(9 + sizeof(TCodedHeader) + payload.size()));
-    out.Write(uint32_t{0xAA7FF733});
-    out.Write(uint8_t{0});
-    out.Write(TCodedHeader{static_cast<uint32_t>(payload.size()), claimed, 0, Method::Shrunk});
-    out.Put(payload);
-    return out.Release();
-}
-
 TEST(Transfer, UnpacksNoBlockPastWhatItsKindCanHold) {
     TPageContent page = FullPage();
     page.image.Create(13, 6, 8);
     const TTransfer transfer = *PackPage(page);
-    // More than the page's lists can take in, and than the other blocks' heads say.
+    // More than the page's lists can take in, and than the other blocks' heads say, from a payload long
+    // enough to give it.
     const uint32_t claimed = 60'000'000;
     ASSERT_GT(claimed, page.container.MostImageSize());
     for (const size_t index :
          {PG_BLOCK_PAGE, PG_BLOCK_USERS, PG_BLOCK_PHOTOS, PG_BLOCK_PIECES, PG_BLOCK_IMAGE}) {
-        const Bytes forged = ClaimingBlock(*PlainOf(transfer.blocks[index].Span()), claimed);
+        const Bytes forged = ClaimingBlock(*PlainOf(transfer.blocks[index].Span()), claimed, 240000);
         TTransferView view = transfer.View();
         view.blocks[index] = forged;
         const TAllocationWatch watch;
         EXPECT_FALSE(UnpackPage(view, {})) << index;
         EXPECT_LT(watch.Largest(), 1'000'000u) << index;
     }
+}
+
+TEST(Transfer, UnpacksNoBlockPast16MBToMoreThan256TimesItsPayload) {
+    const TTransfer transfer = *PackPage(FullPage());
+    // Each head tells the length claimed, within what the page's lists can take in; the payload is 13,500
+    // bytes.
+    const uint32_t claimed = 20'000'000;
+    const struct {
+        size_t index;
+        Bytes head;
+    } cases[] = {
+        {PG_BLOCK_PAGE, {}},
+        {PG_BLOCK_USERS, Copy(BytesOf(claimed))},
+        {PG_BLOCK_PHOTOS, Copy(BytesOf(claimed))},
+        {PG_BLOCK_PIECES, Copy(BytesOf(std::array<uint32_t, 2>{claimed - 8, 0}))},
+    };
+    TMessageLog messages;
+    for (const auto& c : cases) {
+        const Bytes forged = ClaimingBlock(c.head, claimed);
+        TTransferView view = transfer.View();
+        view.blocks[c.index] = forged;
+        const TAllocationWatch watch;
+        EXPECT_FALSE(UnpackPage(view, {})) << c.index;
+        EXPECT_LT(watch.Largest(), 1'000'000u) << c.index;
+    }
+    EXPECT_TRUE(messages.Take().empty());
 }
 
 TEST(Transfer, KeepsAPackedImageInTheBlockThatItIsDecodedInto) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "docpane/storage/document_file.h"
+#include "docpane/storage/page_transfer.h"
 #include "docpane/window/pane_class.h"
 #include "foundation/file.h"
 #include "tests/docpane/page_fixture.h"
@@ -58,6 +59,28 @@ TEST(WindowStorage, IsAllOrNothingWhicheverAllocationFails) {
     }
     PaneOf(target)->Reset();
     EXPECT_EQ(CountedBytes(), before);
+}
+
+TEST(WindowStorage, LoadsNoPageWithABlockPast256TimesItsPayloadAndLeavesTheWindowAsItWas) {
+    TMessageLog messages;
+    const TTempFolder folder;
+    const TTestPane source, target;
+    Fill(source, "newer");
+    Fill(target, "old");
+    // Its head tells the 20 MB claimed; its payload has 13,500 bytes.
+    const uint32_t claimed = 20'000'000;
+    const Bytes users = ClaimingBlock(BytesOf(claimed), claimed);
+    const TTransfer transfer = *PackPage(PaneOf(source)->Page());
+    TTransferView view = transfer.View();
+    view.blocks[PG_BLOCK_USERS] = users;
+    TPGFileHeader header = {};
+    const std::string path = folder.Write("doc", NewDocumentPage(header, view));
+
+    const TAllocationWatch watch;
+    EXPECT_FALSE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0));
+    EXPECT_LT(watch.Largest(), 1'000'000u);
+    EXPECT_EQ(Summary(target), "33oldold");
+    EXPECT_TRUE(messages.Take().empty());
 }
 
 TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
