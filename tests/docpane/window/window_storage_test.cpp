@@ -83,6 +83,25 @@ TEST(WindowStorage, LoadsNoPageWithABlockPast256TimesItsPayloadAndLeavesTheWindo
     EXPECT_TRUE(messages.Take().empty());
 }
 
+TEST(WindowStorage, TellsTheUserOnceWhenMemoryRunsOutWhileAPageIsUnpacked) {
+    TMessageLog messages;
+    const TTempFolder folder;
+    const std::string path = folder.Path("doc");
+    const TTestPane source, target;
+    // An 8-bit page image of 25 MB: past the first 16 MB, its block grows as it is decoded.
+    TPageContent page;
+    ASSERT_TRUE(page.image.Create(5000, 5000, 8));
+    PaneOf(source)->ReplacePage(std::move(page));
+    ASSERT_TRUE(PG_SaveCurrentToFile(source, path.c_str(), nullptr, 0));
+    Fill(target, "old");
+    {
+        const TMemoryCeiling ceiling(20 << 20);
+        EXPECT_FALSE(PG_LoadCurrentFromFile(target, path.c_str(), nullptr, 0));
+    }
+    EXPECT_EQ(messages.Take().size(), 1u);
+    EXPECT_EQ(Summary(target), "33oldold");
+}
+
 TEST(WindowStorage, ImportIsAllOrNothingWhicheverAllocationFails) {
     const TMessageLog messages;
     const TTempFolder folder;
