@@ -61,11 +61,34 @@ RECT SourceOrWhole(const RECT& source, const TDibRows& rows) {
     return IsRectEmpty(&source) ? RECT{0, 0, rows.width - 1, rows.height - 1} : source;
 }
 
-/// What the device shows of its logical plane; all of it when the device does not say.
+/// The rectangle round four points.
+RECT BoundsOf(const POINT (&corners)[4]) {
+    RECT bounds = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const POINT& corner : corners) {
+        bounds = {std::min(bounds.left, corner.x), std::min(bounds.top, corner.y),
+                  std::max(bounds.right, corner.x), std::max(bounds.bottom, corner.y)};
+    }
+    return bounds;
+}
+
+/// What the device shows of its logical plane, and a device pixel more all round, where a line rounds to
+/// it; all of it when the device does not say. GetClipBox maps only two corners of what the device shows:
+/// under a mapping that mirrors an axis or turns the plane, they may come unordered, or as the diagonal of a
+/// turned box. The four corners of that rectangle, taken to the device and back, bound the whole.
 RECT ShownPart(HDC dc) {
+    constexpr RECT kWholePlane = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
     RECT box;
-    if (GetClipBox(dc, &box) == ERROR) return {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-    return {box.left, box.top, box.right - 1, box.bottom - 1};
+    if (GetClipBox(dc, &box) == ERROR) return kWholePlane;
+    POINT corners[4] = {
+        {box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
+    if (!LPtoDP(dc, corners, 4)) return kWholePlane;
+    const RECT device = BoundsOf(corners);
+    POINT back[4] = {{device.left - 1, device.top - 1},
+                     {device.right + 1, device.top - 1},
+                     {device.left - 1, device.bottom + 1},
+                     {device.right + 1, device.bottom + 1}};
+    if (!DPtoLP(dc, back, 4)) return kWholePlane;
+    return BoundsOf(back);
 }
 
 /// How many rows above and below its own a line drawn with the context's pen may paint.

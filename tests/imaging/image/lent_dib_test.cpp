@@ -98,10 +98,49 @@ TEST(LentDib, IsDrawnAsThePageImageOfItsBytes) {
     }
 }
 
-/// Drawn into the part of the plane that `shown` gives, of a red canvas, with a black pen `pen` pixels wide.
-TCanvas DrawnPart(const TLentDib& image, const RECT& destination, const RECT& shown, int pen = 1) {
+/// How a device maps the plane onto its pixels, put in place where its pixel (0, 0) is `origin`.
+using TMapping = void (*)(HDC dc, POINT origin);
+
+void AsItIs(HDC dc, POINT origin) {
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+/// Up is up, as in the metric mapping modes.
+void Mirrored(HDC dc, POINT origin) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 1, 1, nullptr);
+    SetViewportExtEx(dc, 1, -1, nullptr);
+    SetViewportOrgEx(dc, origin.x, origin.y + 19, nullptr);
+}
+
+/// Ten units of the plane to a pixel.
+void Shrunk(HDC dc, POINT origin) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 10, 10, nullptr);
+    SetViewportExtEx(dc, 1, 1, nullptr);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+/// A sheet printed across.
+void TurnedAQuarter(HDC dc, POINT origin) {
+    SetGraphicsMode(dc, GM_ADVANCED);
+    const XFORM turn = {0, 1, -1, 0, 29, 0};
+    SetWorldTransform(dc, &turn);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+void TurnedASlant(HDC dc, POINT origin) {
+    SetGraphicsMode(dc, GM_ADVANCED);
+    const XFORM turn = {0.866f, 0.5f, -0.5f, 0.866f, 10, -2};
+    SetWorldTransform(dc, &turn);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+/// Drawn into the part of the device that `shown` gives, of a red canvas, with a black pen `pen` units wide.
+TCanvas DrawnPart(const TLentDib& image, const RECT& destination, const RECT& shown, int pen = 1,
+                  TMapping mapping = AsItIs) {
     TCanvas canvas(shown.right - shown.left, shown.bottom - shown.top, kRed);
-    SetViewportOrgEx(canvas.DC(), -shown.left, -shown.top, nullptr);
+    mapping(canvas.DC(), {-shown.left, -shown.top});
     const TOwnedPen wide(CreatePen(PS_SOLID, pen, kBlack));
     const TSelection selected(canvas.DC(), wide.Get());
     image.Draw(canvas.DC(), destination, {}, true);
@@ -111,21 +150,37 @@ TCanvas DrawnPart(const TLentDib& image, const RECT& destination, const RECT& sh
 TEST(LentDib, ShowsInAnyPartOfTheDeviceWhatTheWholeDrawingShowsThere) {
     const Bytes mono = Stored(PageFromArt({"##.#..##", ".#....#.", "..####..", "#......#"}), {});
     const Bytes colour = Stored(ColourImage(8), {});
-    const RECT destination = {3, 2, 22, 15};
     // Its lines reach past the rows of their runs.
     constexpr int kWidePen = 5;
-    const RECT parts[] = {{0, 0, 8, 6}, {5, 7, 30, 9}, {11, 3, 13, 20}, {0, 15, 30, 20}};
-    for (const Bytes* bytes : {&mono, &colour}) {
-        const TLentDib image(*bytes);
-        const TCanvas whole = DrawnPart(image, destination, {0, 0, 30, 20}, kWidePen);
-        for (const RECT& part : parts) {
-            const TCanvas drawn = DrawnPart(image, destination, part, kWidePen);
-            int differing = 0;
-            for (int y = part.top; y < part.bottom; ++y) {
-                for (int x = part.left; x < part.right; ++x)
-                    differing += drawn.At(x - part.left, y - part.top) != whole.At(x, y);
+    const struct {
+        const char* what;
+        TMapping mapping;
+        RECT destination;
+        int pen;
+    } devices[] = {
+        {"as it is", AsItIs, {3, 2, 22, 15}, kWidePen},
+        {"mirrored", Mirrored, {3, 2, 22, 15}, kWidePen},
+        {"shrunk", Shrunk, {30, 20, 220, 150}, 1},
+        {"turned a quarter", TurnedAQuarter, {1, 2, 18, 15}, kWidePen},
+        {"turned a slant", TurnedASlant, {3, 2, 16, 12}, 1},
+    };
+    const RECT parts[] = {{0, 0, 8, 6}, {5, 7, 30, 9}, {0, 9, 30, 11}, {11, 3, 13, 20}, {0, 15, 30, 20}};
+    for (const auto& device : devices) {
+        for (const Bytes* bytes : {&mono, &colour}) {
+            const TLentDib image(*bytes);
+            const TCanvas whole =
+                DrawnPart(image, device.destination, {0, 0, 30, 20}, device.pen, device.mapping);
+            EXPECT_GT(whole.Count(kBlack), 0) << device.what;
+            for (const RECT& part : parts) {
+                const TCanvas drawn = DrawnPart(image, device.destination, part, device.pen, device.mapping);
+                int differing = 0;
+                for (int y = part.top; y < part.bottom; ++y) {
+                    for (int x = part.left; x < part.right; ++x)
+                        differing += drawn.At(x - part.left, y - part.top) != whole.At(x, y);
+                }
+                EXPECT_EQ(differing, 0) << device.what << ", at " << part.left << ", " << part.top
+                                        << (bytes == &mono ? ", 1 bit" : ", 8 bits");
             }
-            EXPECT_EQ(differing, 0) << "at " << part.left << ", " << part.top;
         }
     }
 }
