@@ -77,6 +77,9 @@ RECT BoundsOf(const POINT (&corners)[4]) {
 /// turned box. The four corners of that rectangle, taken to the device and back, bound the whole.
 RECT ShownPart(HDC dc) {
     constexpr RECT kWholePlane = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    // A metafile keeps what it is given for a device that it does not know yet, so it is given it all.
+    const DWORD kind = GetObjectType(dc);
+    if (kind == OBJ_ENHMETADC || kind == OBJ_METADC) return kWholePlane;
     RECT box;
     if (GetClipBox(dc, &box) == ERROR) return kWholePlane;
     POINT corners[4] = {
