@@ -168,7 +168,7 @@ bool HoldsAnotherPageStart(int64_t length, const TReadRest& read) {
         const auto starts =
             static_cast<size_t>(std::min(kStartsAChunk, length - int64_t{kFixedSpan} - first + 1));
         // Each start with the bytes that MayStartPage looks at first, as far as the rest has them.
-        chunk.resize(std::min(starts + kFirstSignsSpan - 1, static_cast<size_t>(length - first)));
+        chunk.resize(static_cast<size_t>(std::min<int64_t>(starts + kFirstSignsSpan - 1, length - first)));
         if (!read(first, chunk)) return true;
         for (size_t block = 0; block < starts; block += kStartsABlock) {
             const size_t end = std::min(block + kStartsABlock, starts);

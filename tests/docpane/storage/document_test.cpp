@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "compress/coded_block.h"
 #include "docpane/storage/document_file.h"
@@ -396,6 +397,36 @@ TEST_F(Document, KeepsAPageThatLiesAcrossTheEdgeOfWhatItSearchesAtATime) {
             EXPECT_EQ(File(), file) << at;
         }
     }
+}
+
+TEST_F(Document, KeepsAPageBehindAStumpAndCutsAStumpAlonePast4GB) {
+    ASSERT_TRUE(Save("a"));
+    const Bytes page = File();
+    // More than 4 GB behind the last whole page: a stump whose first block would hold almost 4 GB, that page
+    // 2,000 bytes in, and zeros to 100 bytes past 4 GB. The search must see the bytes near its start as they
+    // are, whatever the length of the rest. The scrambler lays a key stream over the header, so the stump's
+    // size changes by the same bits.
+    constexpr uint32_t kHuge = 0xFFFFFF00, kFirst = 5;
+    constexpr size_t kHeaderFirstSize = kFirstHandle + 7 * 4, kAt = 2000;
+    Bytes held(kAt + kPageSize);
+    std::copy(page.begin(), page.begin() + kStoredHeaderSize, held.begin());
+    for (size_t i = 0; i < 4; ++i)
+        held[kHeaderFirstSize + i] ^= static_cast<uint8_t>((kHuge ^ kFirst) >> 8 * i);
+    MemCopy(&held[kStoredHeaderSize], &kHuge, sizeof kHuge);
+    std::ranges::copy(page, held.begin() + kAt);
+    const int64_t length = (int64_t{1} << 32) + 100;
+    const TReadRest read = [&](int64_t offset, ByteSpan into) {
+        if (offset < 0 || offset + static_cast<int64_t>(into.size()) > length) return false;
+        memset(into.data(), 0, into.size());
+        if (offset < static_cast<int64_t>(held.size())) {
+            const size_t count = std::min(into.size(), held.size() - static_cast<size_t>(offset));
+            MemCopy(into.data(), held.data() + offset, count);
+        }
+        return true;
+    };
+    EXPECT_FALSE(IsTornPage(length, read));
+    std::fill(held.begin() + kAt, held.end(), 0);
+    EXPECT_TRUE(IsTornPage(length, read)) << "a stump alone is cut";
 }
 
 TEST_F(Document, CutsNothingOffAFileThatIsDamagedOrNoDocument) {
