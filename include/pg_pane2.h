@@ -155,8 +155,10 @@ void WINAPI SpoolMessages(void);
 
 /* Empties the window and loads a ".bmp" file (1, 4 or 8 bits a pixel, uncompressed) or the first picture of
  * a bilevel ".tif" file, of at most 32,767 pixels a side. Any other name, ".tiff" too, leaves it empty: ask
- * PG_GetPageHeader. A bilevel page is inverted when more than half of its pixels have the darker of its two
- * colours; a tie, or two colours equally bright, leaves it as it is. */
+ * PG_GetPageHeader. In a bilevel page the darker of its two colours, by luminance, is the ink, whichever
+ * palette entry holds it, and a page more than half ink is inverted; a tie leaves it as it is. Two colours
+ * equally bright, such as white twice, are kept as they are, and the pixels of the first entry are then the
+ * ink. */
 void WINAPI PG_LoadDIB(HWND window, const char* path);
 
 /* Write the page image as a BMP file, or, if it is bilevel, as a CCITT Group 4 TIFF file. After a failure an
