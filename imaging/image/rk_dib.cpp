@@ -93,7 +93,8 @@ void TRKDib::FillFrom(const TStoredDib& stored) {
         for (int32_t y = 0; y < Height(); ++y) MemCopy(RowPtr(y), &stored.rows[y * Stride()], Stride());
     }
     // A 1-bit image is written with both of its entries, whatever Normalize makes of them. A short palette
-    // of a deeper one is kept, but reaches every pixel: the entries past it are held black, and so written.
+    // of a deeper one is kept, but reaches every pixel: the entries past it are held as FillPalette fills
+    // them, and so written.
     colorCount_ = static_cast<uint32_t>(Palette().size());
     if (!IsMono() && entries < colorCount_)
         colorCount_ = std::max(static_cast<uint32_t>(entries), IndexReach());

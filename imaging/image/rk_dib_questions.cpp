@@ -19,20 +19,21 @@ int32_t WalkWhite(int32_t from, int32_t step, int32_t limit, IsWhite isWhite) {
 bool TRKDib::IsNegative() const {
     if (!IsMono()) return false;
     const std::span<const RGBQUAD> palette = Palette();
-    if (Luminance(palette[0]) == Luminance(palette[1])) return false;
-    const int32_t darker = Luminance(palette[0]) < Luminance(palette[1]) ? 0 : 1;
+    const bool lighterFirst = IsLighterFirst(palette[0], palette[1]);
+    // Two entries equally bright have no darker one.
+    if (!lighterFirst && !IsLighterFirst(palette[1], palette[0])) return false;
     int64_t black = 0;
     for (int32_t y = 0; y < Height(); ++y) black += CountBlackInRow(RowPtr(y), 0, Width() - 1);
     const int64_t pixels = int64_t{Width()} * Height();
     // A negative is inverted where it is loaded, so a tie must not be one, or a page that is half dark would
     // be turned over on every load.
-    return 2 * (darker == 0 ? black : pixels - black) > pixels;
+    return 2 * (lighterFirst ? pixels - black : black) > pixels;
 }
 
 COLORREF TRKDib::PaperColor(bool negative) const {
     if (!IsMono()) return kWhiteColor;
     const std::span<const RGBQUAD> palette = Palette();
-    const bool firstIsDarker = Luminance(palette[0]) < Luminance(palette[1]);
+    const bool firstIsDarker = IsLighterFirst(palette[1], palette[0]);
     return ColorOf(palette[negative == firstIsDarker ? 0 : 1]);
 }
 
